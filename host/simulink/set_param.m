@@ -1,0 +1,13 @@
+## -*- texinfo -*-
+## @deftypefn {} {} set_param (@var{h}, @var{param}, @var{value})
+## Set a parameter of block @var{h}. The stand-in keeps @code{'UserData'}.
+## @end deftypefn
+function set_param (h, param, value)
+  if (nargin != 3 || ! ischar (param))
+    print_usage ();
+  endif
+  if (! strcmp (param, "UserData"))
+    error ("set_param: the stand-in host keeps only 'UserData', not '%s'", param);
+  endif
+  sfun_registry ("set", h, value);
+endfunction

@@ -1,0 +1,292 @@
+// bnnetwork: the wired network block.
+#define S_FUNCTION_NAME bnnetwork
+
+#include <cmath>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <set>
+
+#include "network.h"
+#include "simstruc.h"
+
+// The network of the block whose method is running; the engine reaches the
+// network only through it, so several wired blocks run side by side.
+static RTnetwork *nwsys = nullptr;
+
+// Networks whose global this module put into the workspace.
+static std::set<RTnetwork *> published;
+
+namespace {
+
+enum {
+  P_TYPE = 0,
+  P_NETWORK_NBR,
+  P_NODES,
+  P_DATA_RATE,
+  P_MIN_FRAME,
+  P_LOSS,
+  P_BANDWIDTHS,
+  P_SLOT_SIZE,
+  P_SCHEDULE,
+  P_SWITCH_MEMORY,
+  P_BUFFER_TYPE,
+  P_OVERFLOW,
+  P_COUNT
+};
+
+bool isScalar(const mxArray *p) {
+  return p && mxIsDouble(p) && !mxIsComplex(p) && !mxIsSparse(p) && mxGetM(p) == 1 &&
+         mxGetN(p) == 1;
+}
+
+bool isDoubleArray(const mxArray *p) { return p && mxIsDouble(p) && !mxIsSparse(p); }
+
+// Truncation toward zero; false for NaN, infinite or out-of-range values,
+// which then fail the check of the parameter they were meant for.
+bool truncInt(double v, int *out) {
+  if (!std::isfinite(v)) return false;
+  double t = std::trunc(v);
+  if (t < static_cast<double>(INT_MIN) + 1.0 || t > static_cast<double>(INT_MAX)) return false;
+  *out = static_cast<int>(t);
+  return true;
+}
+
+// A scalar integer parameter; `fallback` when it cannot be read as one.
+int readInt(const mxArray *p, int fallback) {
+  int v;
+  if (isScalar(p) && truncInt(mxGetPr(p)[0], &v)) return v;
+  return fallback;
+}
+
+// A code entered from 1, stored minus 1; -1 when it cannot be read.
+int readCode(const mxArray *p) {
+  int v = readInt(p, 0);
+  return v == 0 ? -1 : v - 1;
+}
+
+double readDouble(const mxArray *p, double fallback) {
+  return isScalar(p) ? mxGetPr(p)[0] : fallback;
+}
+
+void publish(RTnetwork *nw) {
+  mxArray *lhs[1] = {nullptr};
+  mexCallMATLAB(1, lhs, 0, nullptr, "gcbh");
+  double handle = 0.0;
+  if (lhs[0] && mxIsDouble(lhs[0]) && mxGetNumberOfElements(lhs[0]) >= 1)
+    handle = mxGetPr(lhs[0])[0];
+  if (lhs[0]) mxDestroyArray(lhs[0]);
+
+  char text[64];
+  snprintf(text, sizeof text, "%p", static_cast<void *>(nw));
+  mxArray *args[3] = {mxCreateDoubleScalar(handle), mxCreateString("UserData"),
+                      mxCreateString(text)};
+  mexCallMATLAB(0, nullptr, 3, args, "set_param");
+  for (mxArray *a : args) mxDestroyArray(a);
+
+  mxArray *g = mxCreateDoubleScalar(0.0);
+  std::memcpy(mxGetPr(g), &nw, sizeof nw);
+  char name[32];
+  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
+  mexPutVariable("global", name, g);
+  mxDestroyArray(g);
+  published.insert(nw);
+}
+
+void unpublish(RTnetwork *nw) {
+  if (!published.erase(nw)) return;
+  char name[32];
+  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
+  mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
+  mexCallMATLAB(0, nullptr, 2, args, "clear");
+  for (mxArray *a : args) mxDestroyArray(a);
+}
+
+void destroyNetwork(RTnetwork *nw) {
+  unpublish(nw);
+  delete[] nw->inputs;
+  delete[] nw->nodeStatus;
+  delete[] nw->rcvOutputs;
+  delete[] nw->oldInputs;
+  delete[] nw->slotSchedule;
+  delete[] nw->bandwidths;
+  if (nw->nodes) {
+    for (int i = 0; i < nw->nbrOfNodes; i++) {
+      NWnode *node = nw->nodes[i];
+      if (!node) continue;
+      List *queues[5] = {node->preprocQ, node->inputQ, node->outputQ, node->postprocQ,
+                         node->switchQ};
+      for (List *q : queues) {
+        if (!q) continue;
+        while (Node *n = q->getFirst()) {
+          q->removeNode(n);
+          destroyFrame(static_cast<NWmsg *>(n));
+        }
+        delete q;
+      }
+      delete node;
+    }
+    delete[] nw->nodes;
+  }
+  delete nw;
+}
+
+// Builds, checks and publishes the network; returns the failed check's
+// message or NULL.
+const char *setUp(SimStruct *S, RTnetwork *nw) {
+  nw->type = readCode(ssGetSFcnParam(S, P_TYPE));
+  if (nw->type < 0) return "Error in type argument";
+
+  nw->networkNbr = readInt(ssGetSFcnParam(S, P_NETWORK_NBR), 0);
+  nw->nbrOfNodes = readInt(ssGetSFcnParam(S, P_NODES), 0);
+
+  nw->dataRate = readDouble(ssGetSFcnParam(S, P_DATA_RATE), 0.0);
+  if (!(nw->dataRate > 0)) return "The data rate must be > 0";
+  nw->minFrameSize = readInt(ssGetSFcnParam(S, P_MIN_FRAME), -1);
+  if (nw->minFrameSize < 0) return "The minimum frame size must be >= 0";
+  nw->lossProb = readDouble(ssGetSFcnParam(S, P_LOSS), -1.0);
+  if (!(nw->lossProb >= -1e-7 && nw->lossProb <= 1.0000001))
+    return "The loss probability must be between 0 and 1";
+
+  const int nodes = nw->nbrOfNodes;
+  if (nw->type == BANDWIDTH_SHARE) {
+    const mxArray *p = ssGetSFcnParam(S, P_BANDWIDTHS);
+    if (!isDoubleArray(p)) return "The bandwidth allocations must be a vector of doubles";
+    if (mxGetNumberOfElements(p) != static_cast<size_t>(nodes))
+      return "The number of bandwidth allocations must equal the number of nodes";
+    nw->bandwidths = new (std::nothrow) double[nodes];
+    if (!nw->bandwidths) return "Out of memory";
+    const double *v = mxGetPr(p);
+    for (int i = 0; i < nodes; i++) nw->bandwidths[i] = v[i];
+  }
+
+  if (nw->type == SLOT_SCHEDULE) {
+    nw->slotTime = readDouble(ssGetSFcnParam(S, P_SLOT_SIZE), 0.0) / nw->dataRate;
+    if (!(nw->slotTime > 0)) return "The slot size must be > 0";
+    const mxArray *p = ssGetSFcnParam(S, P_SCHEDULE);
+    size_t count = isDoubleArray(p) ? mxGetNumberOfElements(p) : 0;
+    if (count > static_cast<size_t>(INT_MAX)) count = 0;
+    nw->scheduleLength = static_cast<int>(count);
+    if (nw->scheduleLength < 1) return "A schedule must be entered";
+    nw->slotSchedule = new (std::nothrow) int[nw->scheduleLength];
+    if (!nw->slotSchedule) return "Out of memory";
+    const double *v = mxGetPr(p);
+    for (int k = 0; k < nw->scheduleLength; k++) {
+      int entry;
+      nw->slotSchedule[k] = truncInt(v[k], &entry) ? entry - 1 : -2;
+      if (nw->slotSchedule[k] < -1 || nw->slotSchedule[k] > nodes - 1)
+        return "Illegal node (< 0 or > nbrOfNodes) in schedule";
+    }
+  }
+
+  if (nw->type == SWITCHED) {
+    nw->switchMemory = readInt(ssGetSFcnParam(S, P_SWITCH_MEMORY), 0);
+    if (nw->switchMemory < 1) return "The switch memory size must be > 0";
+    nw->poolMemory = nw->switchMemory;
+    nw->bufferType = readCode(ssGetSFcnParam(S, P_BUFFER_TYPE));
+    if (nw->bufferType < 0) return "Error in buffer type argument";
+    nw->overflowPolicy = readCode(ssGetSFcnParam(S, P_OVERFLOW));
+    if (nw->overflowPolicy < 0) return "Error in buffer type argument";
+  }
+
+  publish(nw);
+
+  nw->inputs = new (std::nothrow) double[nodes];
+  nw->oldInputs = new (std::nothrow) double[nodes];
+  nw->rcvOutputs = new (std::nothrow) double[nodes];
+  nw->nodeStatus = new (std::nothrow) double[nodes];
+  if (!nw->inputs || !nw->oldInputs || !nw->rcvOutputs || !nw->nodeStatus) return "Out of memory";
+  for (int i = 0; i < nodes; i++) {
+    nw->inputs[i] = 0.0;
+    nw->oldInputs[i] = 0.0;
+    nw->rcvOutputs[i] = 0.0;
+    nw->nodeStatus[i] = i + 1.0;
+  }
+  nw->time = 0.0;
+  nw->prevTime = 0.0;
+
+  nw->nodes = new (std::nothrow) NWnode *[nodes]();
+  if (!nw->nodes) return "Out of memory";
+  try {
+    for (int i = 0; i < nodes; i++) {
+      nw->nodes[i] = new NWnode();
+      nw->nodes[i]->portMemory = nw->poolMemory / nodes;
+    }
+  } catch (const std::bad_alloc &) {
+    return "Out of memory";
+  }
+
+  nw->rrTime = 0.0;
+  nw->sending = -1;
+  nw->rrTurn = nodes - 1;
+  nw->lastStart = -1.0;
+  if (nw->type == SLOT_SCHEDULE) {
+    nw->slotIndex = nw->scheduleLength - 1;
+    nw->slotStart = -nw->slotTime;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+static void mdlInitializeSizes(SimStruct *S) {
+  ssSetNumSFcnParams(S, P_COUNT);
+  if (ssGetNumSFcnParams(S) != ssGetSFcnParamsCount(S)) return;
+
+  int nodes = readInt(ssGetSFcnParam(S, P_NODES), 0);
+  if (nodes <= 0) {
+    ssSetErrorStatus(S, "Brannic Network: The number of nodes must be an integer > 0");
+    return;
+  }
+
+  ssSetNumContStates(S, 0);
+  ssSetNumDiscStates(S, 0);
+  if (!ssSetNumInputPorts(S, 1)) return;
+  ssSetInputPortDirectFeedThrough(S, 0, 0);
+  ssSetInputPortWidth(S, 0, nodes);
+  if (!ssSetNumOutputPorts(S, 2)) return;
+  ssSetOutputPortWidth(S, 0, nodes);
+  ssSetOutputPortWidth(S, 1, nodes);
+  ssSetNumSampleTimes(S, 1);
+  ssSetNumRWork(S, 0);
+  ssSetNumIWork(S, 0);
+  ssSetNumPWork(S, 0);
+  ssSetNumModes(S, 0);
+  ssSetNumNonsampledZCs(S, 1);
+  ssSetOptions(S, SS_OPTION_CALL_TERMINATE_ON_EXIT | SS_OPTION_EXCEPTION_FREE_CODE);
+}
+
+static void mdlInitializeSampleTimes(SimStruct *S) {
+  ssSetSampleTime(S, 0, CONTINUOUS_SAMPLE_TIME);
+  ssSetOffsetTime(S, 0, FIXED_IN_MINOR_STEP_OFFSET);
+}
+
+#define MDL_START
+static void mdlStart(SimStruct *S) {
+  RTnetwork *nw = new (std::nothrow) RTnetwork();
+  if (!nw) {
+    ssSetErrorStatus(S, "Out of memory");
+    return;
+  }
+  ssSetUserData(S, nw);
+  nwsys = nw;
+  const char *msg = setUp(S, nw);
+  if (msg) ssSetErrorStatus(S, msg);
+}
+
+#define MDL_INITIALIZE_CONDITIONS
+static void mdlInitializeConditions(SimStruct *) {}
+
+#include "engine.inc"
+
+static void mdlTerminate(SimStruct *S) {
+  nwsys = static_cast<RTnetwork *>(ssGetUserData(S));
+  if (!nwsys) return;
+  destroyNetwork(nwsys);
+  ssSetUserData(S, nullptr);
+  nwsys = nullptr;
+}
+
+#include "sfun_glue.h"
