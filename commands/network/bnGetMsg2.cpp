@@ -1,0 +1,86 @@
+// [data, signalStrength] = bnGetMsg2(network, receiver, trigger): takes the
+// oldest frame delivered to a node of a running network block, without a
+// kernel.
+#include <cstdint>
+#include <new>
+
+#include "audit.h"
+#include "mex.h"
+#include "network.h"
+#include "nwsys.h"
+
+using nwsys_global::isScalar;
+using nwsys_global::truncate;
+
+// Unlinks and returns the oldest delivered frame of a node (from 0), or NULL.
+NWmsg *nwGetMsg(RTnetwork *network, int node) {
+  List *q = network->nodes[node]->postprocQ;
+  Node *m = q->getFirst();
+  if (m) q->removeNode(m);
+  return static_cast<NWmsg *>(m);
+}
+
+// The value of the oldest frame delivered to receiver (from 1) of a network,
+// or NULL when no frame is taken. The frame and its own copy are freed.
+mxArray *bnGetMsgMATLAB(int network, int receiver, double *signalStrength) {
+  *signalStrength = 0.0;
+  RTnetwork *nw = nwsys_global::find(network);
+  if (!nw) {
+    mexPrintf("_nwsys_%d not found!\n", network);
+    return nullptr;
+  }
+  if (receiver < 1 || receiver > nw->nbrOfNodes) {
+    mexPrintf("receiver number out of bounds.\n");
+    return nullptr;
+  }
+  NWmsg *m = nwGetMsg(nw, receiver - 1);
+  if (!m) {
+#if UINTPTR_MAX == 0xffffffffu
+    mexPrintf("Error in %s, line:%d\n", "bnGetMsgMATLAB", 91);
+#endif
+    return nullptr;
+  }
+  mxArray *result = nullptr;
+  try {
+    // A frame without a MATLAB value (sent from C code) still yields a value.
+    result = m->dataMATLAB ? mxDuplicateArray(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL);
+  } catch (const std::bad_alloc &) {
+    destroyFrame(m);
+    throw;
+  }
+  *signalStrength = m->signalStrength;
+  destroyFrame(m);
+  return result;
+}
+
+extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
+                                                                    int nrhs,
+                                                                    const mxArray *prhs[]) try {
+  if (nrhs != 3) {
+    mexPrintf("bnGetMsg: Wrong number of input arguments!\nUsage: bnGetMsg(network, receiver, trigger)");
+    return;
+  }
+  if (!isScalar(prhs[2])) {
+    mexPrintf("bnGetMsg: trigger must be an integer scalar");
+    return;
+  }
+  if (truncate(mxGetPr(prhs[2])[0]) == 0) {
+    plhs[0] = mxCreateDoubleScalar(0.0);
+    return;
+  }
+  if (!isScalar(prhs[0])) {
+    mexPrintf("bnGetMsg: network must be an integer scalar");
+    return;
+  }
+  if (!isScalar(prhs[1])) {
+    mexPrintf("bnGetMsg: receiver must be an integer scalar");
+    return;
+  }
+  double signalStrength = 0.0;
+  mxArray *value = bnGetMsgMATLAB(truncate(mxGetPr(prhs[0])[0]), truncate(mxGetPr(prhs[1])[0]),
+                                  &signalStrength);
+  if (value) plhs[0] = value;
+  if (nlhs > 1) plhs[1] = mxCreateDoubleScalar(signalStrength);
+} catch (const std::bad_alloc &) {
+  mexPrintf("bnGetMsg2: out of memory.\n");
+}
