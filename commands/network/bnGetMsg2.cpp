@@ -7,10 +7,8 @@
 #include "audit.h"
 #include "mex.h"
 #include "network.h"
+#include "frame.h"
 #include "nwsys.h"
-
-using nwsys_global::isScalar;
-using nwsys_global::truncate;
 
 // Unlinks and returns the oldest delivered frame of a node (from 0), or NULL.
 NWmsg *nwGetMsg(RTnetwork *network, int node) {
@@ -24,19 +22,19 @@ NWmsg *nwGetMsg(RTnetwork *network, int node) {
 // or NULL when no frame is taken. The frame and its own copy are freed.
 mxArray *bnGetMsgMATLAB(int network, int receiver, double *signalStrength) {
   *signalStrength = 0.0;
-  RTnetwork *nw = nwsys_global::find(network);
+  RTnetwork *nw = findPublishedNetwork(network);
   if (!nw) {
-    mexPrintf("_nwsys_%d not found!\n", network);
+    noticef("_nwsys_%d not found!\n", network);
     return nullptr;
   }
   if (receiver < 1 || receiver > nw->nbrOfNodes) {
-    mexPrintf("receiver number out of bounds.\n");
+    notice("receiver number out of bounds.\n");
     return nullptr;
   }
   NWmsg *m = nwGetMsg(nw, receiver - 1);
   if (!m) {
 #if UINTPTR_MAX == 0xffffffffu
-    mexPrintf("Error in %s, line:%d\n", "bnGetMsgMATLAB", 91);
+    noticef("Error in %s, line:%d\n", "bnGetMsgMATLAB", 91);
 #endif
     return nullptr;
   }
@@ -57,30 +55,30 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxA
                                                                     int nrhs,
                                                                     const mxArray *prhs[]) try {
   if (nrhs != 3) {
-    mexPrintf("bnGetMsg: Wrong number of input arguments!\nUsage: bnGetMsg(network, receiver, trigger)");
+    notice("bnGetMsg: Wrong number of input arguments!\nUsage: bnGetMsg(network, receiver, trigger)");
     return;
   }
-  if (!isScalar(prhs[2])) {
-    mexPrintf("bnGetMsg: trigger must be an integer scalar");
+  if (!scalarTest(prhs[2])) {
+    notice("bnGetMsg: trigger must be an integer scalar");
     return;
   }
-  if (truncate(mxGetPr(prhs[2])[0]) == 0) {
+  if (toInt(mxGetPr(prhs[2])[0]) == 0) {
     plhs[0] = mxCreateDoubleScalar(0.0);
     return;
   }
-  if (!isScalar(prhs[0])) {
-    mexPrintf("bnGetMsg: network must be an integer scalar");
+  if (!scalarTest(prhs[0])) {
+    notice("bnGetMsg: network must be an integer scalar");
     return;
   }
-  if (!isScalar(prhs[1])) {
-    mexPrintf("bnGetMsg: receiver must be an integer scalar");
+  if (!scalarTest(prhs[1])) {
+    notice("bnGetMsg: receiver must be an integer scalar");
     return;
   }
   double signalStrength = 0.0;
-  mxArray *value = bnGetMsgMATLAB(truncate(mxGetPr(prhs[0])[0]), truncate(mxGetPr(prhs[1])[0]),
+  mxArray *value = bnGetMsgMATLAB(toInt(mxGetPr(prhs[0])[0]), toInt(mxGetPr(prhs[1])[0]),
                                   &signalStrength);
   if (value) plhs[0] = value;
   if (nlhs > 1) plhs[1] = mxCreateDoubleScalar(signalStrength);
 } catch (const std::bad_alloc &) {
-  mexPrintf("bnGetMsg2: out of memory.\n");
+  notice("bnGetMsg2: Out of memory!\n");
 }

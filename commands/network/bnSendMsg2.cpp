@@ -6,69 +6,67 @@
 #include "audit.h"
 #include "mex.h"
 #include "network.h"
+#include "frame.h"
 #include "nwsys.h"
-
-using nwsys_global::isScalar;
-using nwsys_global::truncate;
 
 extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
                                                                     const mxArray *prhs[]) try {
   if (nrhs != 7) {
-    mexPrintf("bnSendMsg2(network, sender, receiver, data, length, priority, trigger)\n");
+    notice("bnSendMsg2(network, sender, receiver, data, length, priority, trigger)\n");
     return;
   }
-  if (!isScalar(prhs[6])) {
-    mexPrintf("bnSendMsg: trigger must be a number.\n");
+  if (!scalarTest(prhs[6])) {
+    notice("bnSendMsg: trigger must be a number.\n");
     return;
   }
   // A zero trigger means the caller has nothing to send this step.
-  if (truncate(mxGetPr(prhs[6])[0]) == 0) {
+  if (toInt(mxGetPr(prhs[6])[0]) == 0) {
     plhs[0] = mxCreateDoubleScalar(0.0);
     return;
   }
-  if (!isScalar(prhs[0])) {
-    mexPrintf("bnSendMsg: network must be a number.\n");
+  if (!scalarTest(prhs[0])) {
+    notice("bnSendMsg: network must be a number.\n");
     return;
   }
-  int network = truncate(mxGetPr(prhs[0])[0]);
-  RTnetwork *nw = nwsys_global::find(network);
+  int network = toInt(mxGetPr(prhs[0])[0]);
+  RTnetwork *nw = findPublishedNetwork(network);
   if (!nw) {
-    mexPrintf("_nwsys_%d not found!\n", network);
+    noticef("_nwsys_%d not found!\n", network);
     return;
   }
-  if (!isScalar(prhs[1])) {
-    mexPrintf("bnSendMsg: sender must be a number.\n");
+  if (!scalarTest(prhs[1])) {
+    notice("bnSendMsg: sender must be a number.\n");
     return;
   }
-  int sender = truncate(mxGetPr(prhs[1])[0]);
+  int sender = toInt(mxGetPr(prhs[1])[0]);
   if (sender < 1 || sender > nw->nbrOfNodes) {
-    mexPrintf("sender number out of bounds.\n");
+    notice("sender number out of bounds.\n");
     return;
   }
-  if (!isScalar(prhs[2])) {
-    mexPrintf("bnSendMsg: receiver must be a number.\n");
+  if (!scalarTest(prhs[2])) {
+    notice("bnSendMsg: receiver must be a number.\n");
     return;
   }
-  int receiver = truncate(mxGetPr(prhs[2])[0]);
+  int receiver = toInt(mxGetPr(prhs[2])[0]);
   if (receiver < 0 || receiver > nw->nbrOfNodes) {
-    mexPrintf("receiver number out of bounds.\n");
+    notice("receiver number out of bounds.\n");
     return;
   }
   mxArray *data = persistentCopy(prhs[3]);
-  if (!isScalar(prhs[4])) {
+  if (!scalarTest(prhs[4])) {
     destroyPersistent(data);
-    mexPrintf("bnSendMsg: length must be a number.\n");
+    notice("bnSendMsg: length must be a number.\n");
     return;
   }
-  int length = truncate(mxGetPr(prhs[4])[0]);
+  int length = toInt(mxGetPr(prhs[4])[0]);
   if (length < 1) {
     destroyPersistent(data);
-    mexPrintf("length must be a positive number.\n");
+    notice("length must be a positive number.\n");
     return;
   }
-  if (!isScalar(prhs[5])) {
+  if (!scalarTest(prhs[5])) {
     destroyPersistent(data);
-    mexPrintf("bnSendMsg: priority must be a number.\n");
+    notice("bnSendMsg: priority must be a number.\n");
     return;
   }
   double priority = mxGetPr(prhs[5])[0];
@@ -91,5 +89,5 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
 
   plhs[0] = mxCreateDoubleScalar(nw->inputs[sender - 1] == 0.0 ? 1.0 : 0.0);
 } catch (const std::bad_alloc &) {
-  mexPrintf("bnSendMsg2: out of memory.\n");
+  notice("bnSendMsg2: Out of memory!\n");
 }

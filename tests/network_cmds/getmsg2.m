@@ -31,7 +31,7 @@
 %! blk = net (3);
 %! unwind_protect
 %!   deliver (2, "kept");
-%!   for trig = {0, 0.7, -0.3}
+%!   for trig = {0, 0.7, -0.3, NaN}
 %!     fail ("[v, s] = bnGetMsg2 (1, 2, trig{1});", "element number 2 undefined");
 %!     out = evalc ("v = bnGetMsg2 (\"x\", {}, trig{1});");
 %!     assert (out, "");

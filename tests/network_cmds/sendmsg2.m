@@ -32,11 +32,11 @@
 %! assert_no_live_records ();
 
 %!test
-%! ## a zero trigger (0.7 and -0.9 truncate to 0) returns 0 and looks at nothing
+%! ## a zero trigger (0.7 and -0.9 truncate to 0, NaN reads as 0) returns 0 and looks at nothing
 %! ## else, not even a missing network
 %! blk = net (3);
 %! unwind_protect
-%!   for trig = {0, 0.7, -0.9}
+%!   for trig = {0, 0.7, -0.9, NaN}
 %!     out = evalc ("r = bnSendMsg2 (\"x\", {}, [], 5, \"len\", [1 2], trig{1});");
 %!     assert (out, "");
 %!     assert (r, 0);

@@ -1,0 +1,13 @@
+#include "getNetwork.h"
+
+#include "frame.h"
+#include "task.h"
+
+Network *getNetwork(int networkNbr) {
+  if (!rtsys->networkList) return nullptr;
+  for (Node *n = rtsys->networkList->getFirst(); n; n = n->getNext()) {
+    InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
+    if (h && h->network && h->network->networkNbr == networkNbr) return h->network;
+  }
+  return nullptr;
+}
