@@ -1,0 +1,719 @@
+// kernel_standin(verb, ...): a stand-in for the kernel block, for tests and
+// examples. It builds kernel states the way a kernel block does, publishes
+// the current one in "_rtsys", reports a kernel's state as a struct and
+// destroys it with everything it owns. It schedules nothing and runs no code.
+//
+//   k = kernel_standin('create' [, 'uninitialised'])
+//   kernel_standin('select', k)
+//   kernel_standin('set', field, value)   time clockOffset clockDrift initPhase
+//                                         error running
+//   s = kernel_standin('state')
+//   kernel_standin('bind')                Network records to their networks
+//   kernel_standin('destroy' [, 'all'])
+//
+// For the tests of commands that do not exist yet:
+//   kernel_standin('bindhandler', handler, 'timer', timername [, time, period])
+//   kernel_standin('bindhandler', handler, 'network', networkNbr, node)
+//   kernel_standin('bindhandler', handler, 'trigger', latency)
+//   kernel_standin('bindhandler', handler, 'overrun', taskname ['deadline'|'budget'])
+//   kernel_standin('bindhandler', handler, 'binding', value)   the bare field
+//   kernel_standin('handler_error', handler, prefix)
+//   kernel_standin('pending', taskname, arrivaltimes)
+//   kernel_standin('enqueue', name, 'readyQ'|'timeQ'|'')
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame.h"
+#include "kernel.h"
+#include "mex.h"
+#include "network.h"
+#include "rtsys.h"
+#include "task.h"
+#include "task/handler_error.h"
+
+namespace {
+
+struct Kernel {
+  int handle;
+  RTsys *sys;
+  int triggerCapacity;
+  std::vector<std::pair<std::string, std::string>> hookCalls;
+};
+
+std::vector<Kernel *> kernels;
+Kernel *current = nullptr;
+int nextHandle = 1;
+
+char emptyText[] = "";
+
+// Raises an Octave error with a formatted text.
+[[noreturn]] void fail(const char *fmt, const char *arg = "") {
+  char msg[512];
+  snprintf(msg, sizeof msg, fmt, arg);
+  mexErrMsgIdAndTxt("kernel_standin:usage", "%s", msg);
+  throw 0;  // not reached: the host does not return from an error
+}
+
+// ---- what the kernel block installs -------------------------------------
+
+double effectivePriority(UserTask *t) { return t->prioRaised ? t->raisedPrio : t->priority; }
+
+double queuePriority(Node *n) {
+  Task *t = static_cast<Task *>(n);
+  return t->isUserTask() ? effectivePriority(static_cast<UserTask *>(t)) : t->priority;
+}
+
+// A new element goes ahead of the first element it does not follow.
+int priorityCmp(Node *a, Node *b) { return queuePriority(a) <= queuePriority(b) ? 1 : -1; }
+
+int wakeupCmp(Node *a, Node *b) {
+  return static_cast<Task *>(a)->wakeupTime() <= static_cast<Task *>(b)->wakeupTime() ? 1 : -1;
+}
+
+// Called from the command modules: nothing may be thrown back into them.
+void record(const char *hook, UserTask *t) {
+  if (!current) return;
+  try {
+    current->hookCalls.emplace_back(hook, t && t->name ? t->name : "");
+  } catch (const std::bad_alloc &) {
+  }
+}
+
+void arrivalHook(UserTask *t) { record("arrivalHook", t); }
+void releaseHook(UserTask *t) { record("releaseHook", t); }
+void kernelHook2(UserTask *t) { record("kernelHook2", t); }
+void suspendHook(UserTask *t) { record("suspendHook", t); }
+void kernelHook4(UserTask *t) { record("kernelHook4", t); }
+void finishHook(UserTask *t) { record("finishHook", t); }
+
+// ---- publication ------------------------------------------------------------
+
+void publish(RTsys *sys) {
+  mxArray *v = mxCreateDoubleMatrix(1, 1, mxREAL);
+  memcpy(mxGetPr(v), &sys, sizeof sys);
+  mexPutVariable("global", "_rtsys", v);
+  mxDestroyArray(v);
+}
+
+void unpublish() {
+  mxArray *args[2] = {mxCreateString("global"), mxCreateString("_rtsys")};
+  mexCallMATLAB(0, nullptr, 2, args, "clear");
+  mxDestroyArray(args[0]);
+  mxDestroyArray(args[1]);
+}
+
+// ---- argument helpers -------------------------------------------------------
+
+std::string text(const mxArray *a, const char *what) {
+  if (!a || !mxIsChar(a)) fail("kernel_standin: %s must be a string", what);
+  size_t n = mxGetNumberOfElements(a);
+  const mxChar *c = mxGetChars(a);
+  return std::string(c ? c : "", c ? n : 0);
+}
+
+double number(const mxArray *a, const char *what) {
+  if (!a || (!mxIsNumeric(a) && !mxIsLogical(a)) || mxGetNumberOfElements(a) != 1)
+    fail("kernel_standin: %s must be a number", what);
+  return mxGetScalar(a);
+}
+
+Kernel *need() {
+  if (!current) fail("kernel_standin: no current kernel");
+  return current;
+}
+
+UserTask *findTask(RTsys *sys, const std::string &name) {
+  DataNode *dn = getNode(name.c_str(), sys->taskList);
+  return dn ? static_cast<UserTask *>(dn->data) : nullptr;
+}
+
+InterruptHandler *findHandler(RTsys *sys, const std::string &name) {
+  DataNode *dn = getNode(name.c_str(), sys->handlerList);
+  return dn ? static_cast<InterruptHandler *>(dn->data) : nullptr;
+}
+
+// ---- create, select, destroy ------------------------------------------------
+
+void create(int nrhs, const mxArray *prhs[], mxArray *plhs[]) {
+  bool initialised = true;
+  if (nrhs > 1) {
+    if (text(prhs[1], "option") != "uninitialised") fail("kernel_standin: unknown option of create");
+    initialised = false;
+  }
+  Kernel *k = new Kernel();
+  k->handle = nextHandle;
+  k->triggerCapacity = 8;
+  RTsys *sys = new RTsys();
+  k->sys = sys;
+  sys->readyQ = new List("readyQ", priorityCmp);
+  sys->timeQ = new List("timeQ", wakeupCmp);
+  sys->taskList = new List("taskList", nullptr);
+  sys->handlerList = new List("handlerList", nullptr);
+  sys->timerList = new List("timerList", nullptr);
+  sys->monitorList = new List("monitorList", nullptr);
+  sys->eventList = new List("eventList", nullptr);
+  sys->triggerList = new List("triggerList", nullptr);
+  sys->mailboxList = new List("mailboxList", nullptr);
+  sys->semaphoreList = new List("semaphoreList", nullptr);
+  sys->networkList = new List("networkList", nullptr);
+  if (initialised) sys->priorityFcn = effectivePriority;
+  sys->waitingCmp = priorityCmp;
+  sys->defaultHooks.arrivalHook = arrivalHook;
+  sys->defaultHooks.releaseHook = releaseHook;
+  sys->defaultHooks.kernelHook2 = kernelHook2;
+  sys->defaultHooks.suspendHook = suspendHook;
+  sys->defaultHooks.kernelHook4 = kernelHook4;
+  sys->defaultHooks.finishHook = finishHook;
+  sys->sendTriggers = new double[k->triggerCapacity]();
+  kernels.push_back(k);
+  nextHandle++;
+  // Our ordering functions and hooks live in this module.
+  if (kernels.size() == 1) mexLock();
+  current = k;
+  publish(sys);
+  plhs[0] = mxCreateDoubleScalar(k->handle);
+}
+
+void select(int nrhs, const mxArray *prhs[]) {
+  if (nrhs != 2) fail("kernel_standin: select needs a kernel");
+  int handle = static_cast<int>(number(prhs[1], "kernel"));
+  for (Kernel *k : kernels) {
+    if (k->handle == handle) {
+      current = k;
+      publish(k->sys);
+      return;
+    }
+  }
+  fail("kernel_standin: no such kernel");
+}
+
+void destroyKernel(Kernel *k) {
+  for (size_t i = 0; i < kernels.size(); i++) {
+    if (kernels[i] == k) {
+      kernels.erase(kernels.begin() + static_cast<long>(i));
+      break;
+    }
+  }
+  if (current == k) current = nullptr;
+  delete k->sys;
+  delete k;
+  if (kernels.empty()) mexUnlock();
+}
+
+void destroy(int nrhs, const mxArray *prhs[]) {
+  bool all = false;
+  if (nrhs > 1) {
+    if (text(prhs[1], "option") != "all") fail("kernel_standin: unknown option of destroy");
+    all = true;
+  }
+  if (!all) need();
+  unpublish();
+  if (all) {
+    while (!kernels.empty()) destroyKernel(kernels.back());
+  } else {
+    destroyKernel(current);
+  }
+}
+
+// ---- set --------------------------------------------------------------------
+
+void set(int nrhs, const mxArray *prhs[]) {
+  if (nrhs != 3) fail("kernel_standin: set needs a field and a value");
+  RTsys *sys = need()->sys;
+  std::string field = text(prhs[1], "field");
+  if (field == "running") {
+    std::string name = text(prhs[2], "running");
+    if (name.empty()) {
+      sys->running = nullptr;
+      return;
+    }
+    Task *t = findTask(sys, name);
+    if (!t) t = findHandler(sys, name);
+    if (!t) fail("kernel_standin: no task or handler '%s'", name.c_str());
+    sys->running = t;
+    return;
+  }
+  double v = number(prhs[2], field.c_str());
+  if (field == "time")
+    sys->time = v;
+  else if (field == "clockOffset")
+    sys->clockOffset = v;
+  else if (field == "clockDrift")
+    sys->clockDrift = v;
+  else if (field == "initPhase")
+    sys->initPhase = v != 0.0;
+  else if (field == "error")
+    sys->error = v != 0.0;
+  else
+    fail("kernel_standin: cannot set '%s'", field.c_str());
+}
+
+// ---- bind -------------------------------------------------------------------
+
+RTnetwork *publishedNetwork(int nbr) {
+  char name[32];
+  snprintf(name, sizeof name, "_nwsys_%d", nbr);
+  return static_cast<RTnetwork *>(
+      publishedAddress(mexGetVariablePtr("global", name), alignof(RTnetwork)));
+}
+
+void bind() {
+  Kernel *k = need();
+  RTsys *sys = k->sys;
+  // Every interface is checked before any is bound.
+  for (Node *n = sys->networkList->first; n; n = n->next) {
+    InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
+    Network *net = h ? h->network : nullptr;
+    if (!net) continue;
+    char nbr[16];
+    snprintf(nbr, sizeof nbr, "%d", net->networkNbr);
+    RTnetwork *nw = publishedNetwork(net->networkNbr);
+    if (!nw) fail("kernel_standin: _nwsys_%s not found", nbr);
+    if (net->nodeNbr < 0 || net->nodeNbr >= nw->nbrOfNodes || !nw->nodes)
+      fail("kernel_standin: no such node on network %s", nbr);
+  }
+  for (Node *n = sys->networkList->first; n; n = n->next) {
+    InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
+    Network *net = h ? h->network : nullptr;
+    if (!net) continue;
+    RTnetwork *nw = publishedNetwork(net->networkNbr);
+    net->rtnetwork = nw;
+    NWnode *node = nw->nodes[net->nodeNbr];
+    if (net->transmitpower != NOT_SET) node->transmitpower = net->transmitpower;
+    if (net->predelay != NOT_SET) node->predelay = net->predelay;
+    if (net->postdelay != NOT_SET) node->postdelay = net->postdelay;
+  }
+  if (sys->nbrOfNetworks > k->triggerCapacity) {
+    double *grown = new double[sys->nbrOfNetworks]();
+    memcpy(grown, sys->sendTriggers, sizeof(double) * static_cast<size_t>(k->triggerCapacity));
+    delete[] sys->sendTriggers;
+    sys->sendTriggers = grown;
+    k->triggerCapacity = sys->nbrOfNetworks;
+  }
+}
+
+// ---- bindings and jobs for tests ---------------------------------------------
+
+void bindHandler(int nrhs, const mxArray *prhs[]) {
+  if (nrhs < 4) fail("kernel_standin: bindhandler needs a handler, a kind and its values");
+  RTsys *sys = need()->sys;
+  std::string hname = text(prhs[1], "handler");
+  InterruptHandler *h = findHandler(sys, hname);
+  if (!h) fail("kernel_standin: no handler '%s'", hname.c_str());
+  std::string kind = text(prhs[2], "kind");
+  if (kind == "binding") {
+    h->binding = static_cast<int>(number(prhs[3], "binding"));
+    return;
+  }
+  if (h->binding != unbound) fail("kernel_standin: handler '%s' is bound", hname.c_str());
+  if (kind == "timer") {
+    std::string tname = text(prhs[3], "timer");
+    h->timer = new Timer(tname.c_str());
+    if (nrhs > 4) h->timer->time = number(prhs[4], "time");
+    if (nrhs > 5) {
+      h->timer->period = number(prhs[5], "period");
+      h->timer->isPeriodic = h->timer->period > 0.0;
+    }
+    h->binding = timerHandler;
+    sys->timerList->appendNode(new DataNode(h, h->timer->name));
+  } else if (kind == "network") {
+    if (nrhs < 5) fail("kernel_standin: a network binding needs a network and a node");
+    Network *net = new Network();
+    net->networkNbr = static_cast<int>(number(prhs[3], "network"));
+    net->nodeNbr = static_cast<int>(number(prhs[4], "node")) - 1;
+    net->index = sys->nbrOfNetworks + 1;
+    h->network = net;
+    h->binding = networkHandler;
+    sys->networkList->appendNode(new DataNode(h, emptyText));
+    sys->nbrOfNetworks++;
+  } else if (kind == "trigger") {
+    h->trigger = new Trigger(number(prhs[3], "latency"));
+    h->binding = triggerHandler;
+    sys->triggerList->appendNode(new DataNode(h, emptyText));
+    sys->nbrOfTriggers++;
+  } else if (kind == "overrun") {
+    std::string tname = text(prhs[3], "task");
+    UserTask *t = findTask(sys, tname);
+    if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+    bool budget = nrhs > 4 && text(prhs[4], "slot") == "budget";
+    h->task = t;
+    h->timer = new Timer("");
+    h->binding = overrunHandler;
+    if (budget)
+      t->wcetHandler = h;
+    else
+      t->dlHandler = h;
+  } else {
+    fail("kernel_standin: unknown binding kind '%s'", kind.c_str());
+  }
+}
+
+void handlerError(int nrhs, const mxArray *prhs[]) {
+  if (nrhs != 3) fail("kernel_standin: handler_error needs a handler and a prefix");
+  RTsys *sys = need()->sys;
+  std::string hname = text(prhs[1], "handler");
+  InterruptHandler *h = findHandler(sys, hname);
+  if (!h) fail("kernel_standin: no handler '%s'", hname.c_str());
+  std::string prefix = text(prhs[2], "prefix");
+  rtsys = sys;
+  handler_error(h, prefix.c_str());
+}
+
+void pending(int nrhs, const mxArray *prhs[]) {
+  if (nrhs != 3) fail("kernel_standin: pending needs a task and arrival times");
+  RTsys *sys = need()->sys;
+  std::string tname = text(prhs[1], "task");
+  UserTask *t = findTask(sys, tname);
+  if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+  if (!mxIsDouble(prhs[2]) || mxIsComplex(prhs[2]) || mxIsSparse(prhs[2]))
+    fail("kernel_standin: arrival times must be real doubles");
+  size_t n = mxGetNumberOfElements(prhs[2]);
+  const double *times = mxGetPr(prhs[2]);
+  for (size_t i = 0; i < n; i++) t->pending->appendNode(new DataNode(new double(times[i]), nullptr));
+}
+
+void enqueue(int nrhs, const mxArray *prhs[]) {
+  if (nrhs != 3) fail("kernel_standin: enqueue needs a task and a queue");
+  RTsys *sys = need()->sys;
+  std::string name = text(prhs[1], "task");
+  Task *t = findTask(sys, name);
+  if (!t) t = findHandler(sys, name);
+  if (!t) fail("kernel_standin: no task or handler '%s'", name.c_str());
+  std::string queue = text(prhs[2], "queue");
+  if (queue == "readyQ")
+    t->moveToList(sys->readyQ);
+  else if (queue == "timeQ")
+    t->moveToList(sys->timeQ);
+  else if (queue.empty())
+    t->remove();
+  else
+    fail("kernel_standin: unknown queue '%s'", queue.c_str());
+}
+
+// ---- state ------------------------------------------------------------------
+
+mxArray *str(const char *s) { return mxCreateString(s ? s : ""); }
+mxArray *num(double v) { return mxCreateDoubleScalar(v); }
+mxArray *flag(bool b) { return mxCreateLogicalScalar(b); }
+mxArray *copyOrEmpty(const mxArray *a) {
+  return a ? mxDuplicateArray(a) : mxCreateDoubleMatrix(0, 0, mxREAL);
+}
+
+mxArray *structOf(size_t n, const std::vector<const char *> &fields) {
+  return mxCreateStructMatrix(1, n, static_cast<int>(fields.size()),
+                              const_cast<const char **>(fields.data()));
+}
+
+// The names of the tasks and handlers in a queue, in queue order.
+mxArray *names(List *q) {
+  int n = q ? q->length() : 0;
+  mxArray *c = mxCreateCellMatrix(1, n);
+  int i = 0;
+  for (Node *cur = q ? q->first : nullptr; cur; cur = cur->next)
+    mxSetCell(c, i++, str(static_cast<Task *>(cur)->name));
+  return c;
+}
+
+const char *taskName(Task *t) { return t ? t->name : ""; }
+const char *ownerName(Node *n) { return n->owner ? n->owner->name : ""; }
+
+mxArray *timerState(Timer *t) {
+  if (!t) return mxCreateDoubleMatrix(0, 0, mxREAL);
+  mxArray *s = structOf(1, {"name", "time", "period", "isPeriodic"});
+  mxSetField(s, 0, "name", str(t->name));
+  mxSetField(s, 0, "time", num(t->time));
+  mxSetField(s, 0, "period", num(t->period));
+  mxSetField(s, 0, "isPeriodic", flag(t->isPeriodic));
+  return s;
+}
+
+mxArray *networkState(Network *n) {
+  if (!n) return mxCreateDoubleMatrix(0, 0, mxREAL);
+  mxArray *s = structOf(1, {"networkNbr", "index", "nodeNbr", "bound", "transmitpower", "predelay",
+                            "postdelay"});
+  mxSetField(s, 0, "networkNbr", num(n->networkNbr));
+  mxSetField(s, 0, "index", num(n->index));
+  mxSetField(s, 0, "nodeNbr", num(n->nodeNbr));
+  mxSetField(s, 0, "bound", flag(n->rtnetwork != nullptr));
+  mxSetField(s, 0, "transmitpower", num(n->transmitpower));
+  mxSetField(s, 0, "predelay", num(n->predelay));
+  mxSetField(s, 0, "postdelay", num(n->postdelay));
+  return s;
+}
+
+mxArray *triggerState(Trigger *t) {
+  if (!t) return mxCreateDoubleMatrix(0, 0, mxREAL);
+  mxArray *s = structOf(1, {"latency"});
+  mxSetField(s, 0, "latency", num(t->latency));
+  return s;
+}
+
+mxArray *logState(Log *l) {
+  if (!l) return mxCreateDoubleMatrix(0, 0, mxREAL);
+  mxArray *s = structOf(1, {"name", "size", "writeIdx", "startIdx", "values"});
+  mxSetField(s, 0, "name", str(l->name));
+  mxSetField(s, 0, "size", num(l->size));
+  mxSetField(s, 0, "writeIdx", num(l->writeIdx));
+  mxSetField(s, 0, "startIdx", num(l->startIdx));
+  mxArray *v = mxCreateDoubleMatrix(1, l->size > 0 ? l->size : 0, mxREAL);
+  if (l->size > 0) memcpy(mxGetPr(v), l->values, sizeof(double) * static_cast<size_t>(l->size));
+  mxSetField(s, 0, "values", v);
+  return s;
+}
+
+mxArray *blockNames(List *l) {
+  int n = l ? l->length() : 0;
+  mxArray *c = mxCreateCellMatrix(1, n);
+  int i = 0;
+  for (Node *cur = l ? l->first : nullptr; cur; cur = cur->next) {
+    Blockdata *b = static_cast<Blockdata *>(static_cast<DataNode *>(cur)->data);
+    mxSetCell(c, i++, str(b ? b->blockName : ""));
+  }
+  return c;
+}
+
+void commonTaskFields(mxArray *s, int i, Task *t) {
+  mxSetField(s, i, "name", str(t->name));
+  mxSetField(s, i, "priority", num(t->priority));
+  mxSetField(s, i, "timeLeft", num(t->timeLeft));
+  mxSetField(s, i, "segment", num(t->segment));
+  mxSetField(s, i, "codeFcnMATLAB", str(t->codeFcnMATLAB));
+  mxSetField(s, i, "data", copyOrEmpty(t->dataMATLAB));
+  mxSetField(s, i, "dataSet", flag(t->dataMATLAB != nullptr));
+  mxSetField(s, i, "mailboxMsg", copyOrEmpty(t->mailboxMsg));
+  mxSetField(s, i, "mailboxMsgSet", flag(t->mailboxMsg != nullptr));
+  mxSetField(s, i, "blockList", blockNames(t->blockList));
+  mxSetField(s, i, "owner", str(ownerName(t)));
+}
+
+mxArray *tasksState(RTsys *sys) {
+  mxArray *s = structOf(
+      static_cast<size_t>(sys->taskList->length()),
+      {"name", "id", "priority", "deadline", "wcet", "absDeadline", "release", "budget",
+       "budgetStamp", "state", "preemptable", "display", "prioRaised", "raisedPrio", "nbrJobs",
+       "timeLeft", "segment", "codeFcnMATLAB", "data", "dataSet", "mailboxMsg", "mailboxMsgSet",
+       "pending", "owner", "releaseHandler", "dlHandler", "wcetHandler", "nbrUserLogs", "logs",
+       "blockList"});
+  int i = 0;
+  for (Node *n = sys->taskList->first; n; n = n->next, i++) {
+    UserTask *t = static_cast<UserTask *>(static_cast<DataNode *>(n)->data);
+    commonTaskFields(s, i, t);
+    mxSetField(s, i, "id", num(t->id));
+    mxSetField(s, i, "deadline", num(t->deadline));
+    mxSetField(s, i, "wcet", num(t->wcet));
+    mxSetField(s, i, "absDeadline", num(t->absDeadline));
+    mxSetField(s, i, "release", num(t->release));
+    mxSetField(s, i, "budget", num(t->budget));
+    mxSetField(s, i, "budgetStamp", num(t->budgetStamp));
+    mxSetField(s, i, "state", num(t->state));
+    mxSetField(s, i, "preemptable", flag(t->preemptable));
+    mxSetField(s, i, "display", flag(t->display));
+    mxSetField(s, i, "prioRaised", flag(t->prioRaised));
+    mxSetField(s, i, "raisedPrio", num(t->raisedPrio));
+    mxSetField(s, i, "nbrJobs", num(t->nbrJobs));
+    int np = t->pending->length();
+    mxArray *p = mxCreateDoubleMatrix(1, np, mxREAL);
+    int j = 0;
+    for (Node *q = t->pending->first; q; q = q->next)
+      mxGetPr(p)[j++] = *static_cast<double *>(static_cast<DataNode *>(q)->data);
+    mxSetField(s, i, "pending", p);
+    mxSetField(s, i, "releaseHandler", str(taskName(t->releaseHandler)));
+    mxSetField(s, i, "dlHandler", str(taskName(t->dlHandler)));
+    mxSetField(s, i, "wcetHandler", str(taskName(t->wcetHandler)));
+    mxSetField(s, i, "nbrUserLogs", num(t->nbrUserLogs));
+    mxArray *logs = mxCreateCellMatrix(1, 10);
+    for (int l = 0; l < 10; l++) mxSetCell(logs, l, logState(t->logs[l]));
+    mxSetField(s, i, "logs", logs);
+  }
+  return s;
+}
+
+mxArray *handlersState(RTsys *sys) {
+  mxArray *s = structOf(
+      static_cast<size_t>(sys->handlerList->length()),
+      {"name", "number", "priority", "display", "binding", "task", "timer", "network", "trigger",
+       "timeLeft", "segment", "codeFcnMATLAB", "data", "dataSet", "mailboxMsg", "mailboxMsgSet",
+       "blockList", "owner"});
+  int i = 0;
+  for (Node *n = sys->handlerList->first; n; n = n->next, i++) {
+    InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
+    commonTaskFields(s, i, h);
+    mxSetField(s, i, "number", num(h->number));
+    mxSetField(s, i, "display", flag(h->display));
+    mxSetField(s, i, "binding", num(h->binding));
+    mxSetField(s, i, "task", str(taskName(h->task)));
+    mxSetField(s, i, "timer", timerState(h->timer));
+    mxSetField(s, i, "network", networkState(h->network));
+    mxSetField(s, i, "trigger", triggerState(h->trigger));
+  }
+  return s;
+}
+
+// A registry whose nodes carry handlers: their names, and the node names.
+mxArray *handlerRegistry(List *l) {
+  mxArray *s = structOf(static_cast<size_t>(l->length()), {"name", "handler"});
+  int i = 0;
+  for (Node *n = l->first; n; n = n->next, i++) {
+    DataNode *dn = static_cast<DataNode *>(n);
+    mxSetField(s, i, "name", str(dn->name));
+    mxSetField(s, i, "handler", str(taskName(static_cast<Task *>(dn->data))));
+  }
+  return s;
+}
+
+mxArray *monitorsState(RTsys *sys) {
+  mxArray *s = structOf(static_cast<size_t>(sys->monitorList->length()),
+                        {"name", "heldBy", "waitingQ", "display"});
+  int i = 0;
+  for (Node *n = sys->monitorList->first; n; n = n->next, i++) {
+    Monitor *m = static_cast<Monitor *>(static_cast<DataNode *>(n)->data);
+    mxSetField(s, i, "name", str(m->name));
+    mxSetField(s, i, "heldBy", str(taskName(m->heldBy)));
+    mxSetField(s, i, "waitingQ", names(m->waitingQ));
+    mxSetField(s, i, "display", flag(m->display));
+  }
+  return s;
+}
+
+mxArray *eventsState(RTsys *sys) {
+  mxArray *s = structOf(static_cast<size_t>(sys->eventList->length()),
+                        {"name", "isFree", "monitor", "waitingQ"});
+  int i = 0;
+  for (Node *n = sys->eventList->first; n; n = n->next, i++) {
+    Event *e = static_cast<Event *>(static_cast<DataNode *>(n)->data);
+    mxSetField(s, i, "name", str(e->name));
+    mxSetField(s, i, "isFree", flag(e->isFree));
+    mxSetField(s, i, "monitor", str(e->monitor ? e->monitor->name : ""));
+    mxSetField(s, i, "waitingQ", names(e->waitingQ));
+  }
+  return s;
+}
+
+mxArray *mailboxesState(RTsys *sys) {
+  mxArray *s = structOf(static_cast<size_t>(sys->mailboxList->length()),
+                        {"name", "maxSize", "count", "buffer", "readerQ", "writerQ"});
+  int i = 0;
+  for (Node *n = sys->mailboxList->first; n; n = n->next, i++) {
+    Mailbox *m = static_cast<Mailbox *>(static_cast<DataNode *>(n)->data);
+    mxSetField(s, i, "name", str(m->name));
+    mxSetField(s, i, "maxSize", num(m->maxSize));
+    mxSetField(s, i, "count", num(m->count));
+    int nb = m->buffer ? m->buffer->length() : 0;
+    mxArray *buf = mxCreateCellMatrix(1, nb);
+    int j = 0;
+    for (Node *b = m->buffer ? m->buffer->first : nullptr; b; b = b->next)
+      mxSetCell(buf, j++, copyOrEmpty(static_cast<mxArray *>(static_cast<DataNode *>(b)->data)));
+    mxSetField(s, i, "buffer", buf);
+    mxSetField(s, i, "readerQ", names(m->readerQ));
+    mxSetField(s, i, "writerQ", names(m->writerQ));
+  }
+  return s;
+}
+
+mxArray *semaphoresState(RTsys *sys) {
+  mxArray *s = structOf(static_cast<size_t>(sys->semaphoreList->length()),
+                        {"name", "value", "maxval", "waitingQ"});
+  int i = 0;
+  for (Node *n = sys->semaphoreList->first; n; n = n->next, i++) {
+    Semaphore *m = static_cast<Semaphore *>(static_cast<DataNode *>(n)->data);
+    mxSetField(s, i, "name", str(m->name));
+    mxSetField(s, i, "value", num(m->value));
+    mxSetField(s, i, "maxval", num(m->maxval));
+    mxSetField(s, i, "waitingQ", names(m->waitingQ));
+  }
+  return s;
+}
+
+mxArray *state() {
+  Kernel *k = need();
+  RTsys *sys = k->sys;
+  mxArray *s = structOf(
+      1, {"blockName", "initialised", "initPhase", "error", "nbrOfTasks", "nbrOfHandlers",
+          "nbrOfMonitors", "nbrOfTriggers", "nbrShownTasks", "nbrShownHandlers",
+          "nbrShownMonitors", "nbrOfNetworks", "time", "clockOffset", "clockDrift",
+          "energyConsumption", "cpuScaling", "running", "readyQ", "timeQ", "sendTriggers", "tasks",
+          "handlers", "timers", "triggers", "networks", "monitors", "events", "mailboxes",
+          "semaphores", "hookCalls"});
+  mxSetField(s, 0, "blockName", str(sys->blockName));
+  mxSetField(s, 0, "initialised", flag(sys->priorityFcn != nullptr));
+  mxSetField(s, 0, "initPhase", flag(sys->initPhase));
+  mxSetField(s, 0, "error", flag(sys->error));
+  mxSetField(s, 0, "nbrOfTasks", num(sys->nbrOfTasks));
+  mxSetField(s, 0, "nbrOfHandlers", num(sys->nbrOfHandlers));
+  mxSetField(s, 0, "nbrOfMonitors", num(sys->nbrOfMonitors));
+  mxSetField(s, 0, "nbrOfTriggers", num(sys->nbrOfTriggers));
+  mxSetField(s, 0, "nbrShownTasks", num(sys->nbrShownTasks));
+  mxSetField(s, 0, "nbrShownHandlers", num(sys->nbrShownHandlers));
+  mxSetField(s, 0, "nbrShownMonitors", num(sys->nbrShownMonitors));
+  mxSetField(s, 0, "nbrOfNetworks", num(sys->nbrOfNetworks));
+  mxSetField(s, 0, "time", num(sys->time));
+  mxSetField(s, 0, "clockOffset", num(sys->clockOffset));
+  mxSetField(s, 0, "clockDrift", num(sys->clockDrift));
+  mxSetField(s, 0, "energyConsumption", num(sys->energyConsumption));
+  mxSetField(s, 0, "cpuScaling", num(sys->cpuScaling));
+  mxSetField(s, 0, "running", str(taskName(sys->running)));
+  mxSetField(s, 0, "readyQ", names(sys->readyQ));
+  mxSetField(s, 0, "timeQ", names(sys->timeQ));
+  int nt = sys->nbrOfNetworks < k->triggerCapacity ? sys->nbrOfNetworks : k->triggerCapacity;
+  if (nt < 0) nt = 0;
+  mxArray *trig = mxCreateDoubleMatrix(1, nt, mxREAL);
+  if (nt > 0) memcpy(mxGetPr(trig), sys->sendTriggers, sizeof(double) * static_cast<size_t>(nt));
+  mxSetField(s, 0, "sendTriggers", trig);
+  mxSetField(s, 0, "tasks", tasksState(sys));
+  mxSetField(s, 0, "handlers", handlersState(sys));
+  mxSetField(s, 0, "timers", handlerRegistry(sys->timerList));
+  mxSetField(s, 0, "triggers", handlerRegistry(sys->triggerList));
+  mxSetField(s, 0, "networks", handlerRegistry(sys->networkList));
+  mxSetField(s, 0, "monitors", monitorsState(sys));
+  mxSetField(s, 0, "events", eventsState(sys));
+  mxSetField(s, 0, "mailboxes", mailboxesState(sys));
+  mxSetField(s, 0, "semaphores", semaphoresState(sys));
+  mxArray *calls = mxCreateCellMatrix(k->hookCalls.size(), 2);
+  size_t nc = k->hookCalls.size();
+  for (size_t i = 0; i < nc; i++) {
+    mxSetCell(calls, i, str(k->hookCalls[i].first.c_str()));
+    mxSetCell(calls, i + nc, str(k->hookCalls[i].second.c_str()));
+  }
+  mxSetField(s, 0, "hookCalls", calls);
+  return s;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
+                                                                    const mxArray *prhs[]) {
+  bool outOfMemory = false;
+  try {
+    if (nrhs < 1) fail("kernel_standin: a verb is needed");
+    std::string verb = text(prhs[0], "verb");
+    if (verb == "create")
+      create(nrhs, prhs, plhs);
+    else if (verb == "select")
+      select(nrhs, prhs);
+    else if (verb == "set")
+      set(nrhs, prhs);
+    else if (verb == "state")
+      plhs[0] = state();
+    else if (verb == "bind")
+      bind();
+    else if (verb == "destroy")
+      destroy(nrhs, prhs);
+    else if (verb == "bindhandler")
+      bindHandler(nrhs, prhs);
+    else if (verb == "handler_error")
+      handlerError(nrhs, prhs);
+    else if (verb == "pending")
+      pending(nrhs, prhs);
+    else if (verb == "enqueue")
+      enqueue(nrhs, prhs);
+    else
+      fail("kernel_standin: unknown verb '%s'", verb.c_str());
+  } catch (const std::bad_alloc &) {
+    outOfMemory = true;
+  }
+  if (outOfMemory) mexErrMsgTxt("kernel_standin: out of memory");
+}
