@@ -13,13 +13,20 @@
 //
 // For the tests of commands that do not exist yet:
 //   kernel_standin('bindhandler', handler, 'timer', timername [, time, period])
-//   kernel_standin('bindhandler', handler, 'network', networkNbr, node)
+//   kernel_standin('bindhandler', handler, 'network', networkNbr, node
+//                  [, transmitpower, predelay, postdelay])
 //   kernel_standin('bindhandler', handler, 'trigger', latency)
 //   kernel_standin('bindhandler', handler, 'overrun', taskname ['deadline'|'budget'])
 //   kernel_standin('bindhandler', handler, 'binding', value)   the bare field
 //   kernel_standin('handler_error', handler, prefix)
 //   kernel_standin('pending', taskname, arrivaltimes)
 //   kernel_standin('enqueue', name, 'readyQ'|'timeQ'|'')
+//   kernel_standin('hook', taskname, hookname)   calls the task's own hook
+//   kernel_standin('settask', name, field, value)   priority, prioRaised,
+//                  raisedPrio, release, absDeadline, state, nbrJobs
+//
+// The state of a bound network interface reads the network's node: destroy
+// the kernel (or read no state) once the network block has terminated.
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -326,6 +333,9 @@ void bindHandler(int nrhs, const mxArray *prhs[]) {
     net->networkNbr = static_cast<int>(number(prhs[3], "network"));
     net->nodeNbr = static_cast<int>(number(prhs[4], "node")) - 1;
     net->index = sys->nbrOfNetworks + 1;
+    if (nrhs > 5) net->transmitpower = number(prhs[5], "transmitpower");
+    if (nrhs > 6) net->predelay = number(prhs[6], "predelay");
+    if (nrhs > 7) net->postdelay = number(prhs[7], "postdelay");
     h->network = net;
     h->binding = networkHandler;
     sys->networkList->appendNode(new DataNode(h, emptyText));
@@ -394,6 +404,63 @@ void enqueue(int nrhs, const mxArray *prhs[]) {
     fail("kernel_standin: unknown queue '%s'", queue.c_str());
 }
 
+void callHook(int nrhs, const mxArray *prhs[]) {
+  if (nrhs != 3) fail("kernel_standin: hook needs a task and a hook");
+  RTsys *sys = need()->sys;
+  std::string tname = text(prhs[1], "task");
+  UserTask *t = findTask(sys, tname);
+  if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+  std::string hook = text(prhs[2], "hook");
+  TaskHook h = nullptr;
+  if (hook == "arrivalHook")
+    h = t->hooks.arrivalHook;
+  else if (hook == "releaseHook")
+    h = t->hooks.releaseHook;
+  else if (hook == "kernelHook2")
+    h = t->hooks.kernelHook2;
+  else if (hook == "suspendHook")
+    h = t->hooks.suspendHook;
+  else if (hook == "kernelHook4")
+    h = t->hooks.kernelHook4;
+  else if (hook == "finishHook")
+    h = t->hooks.finishHook;
+  else
+    fail("kernel_standin: unknown hook '%s'", hook.c_str());
+  if (!h) fail("kernel_standin: task '%s' has no such hook", tname.c_str());
+  h(t);
+}
+
+void setTask(int nrhs, const mxArray *prhs[]) {
+  if (nrhs != 4) fail("kernel_standin: settask needs a task, a field and a value");
+  RTsys *sys = need()->sys;
+  std::string name = text(prhs[1], "task");
+  UserTask *ut = findTask(sys, name);
+  Task *t = ut;
+  if (!t) t = findHandler(sys, name);
+  if (!t) fail("kernel_standin: no task or handler '%s'", name.c_str());
+  std::string field = text(prhs[2], "field");
+  double v = number(prhs[3], field.c_str());
+  if (field == "priority") {
+    t->priority = v;
+    return;
+  }
+  if (!ut) fail("kernel_standin: '%s' is not a task", name.c_str());
+  if (field == "prioRaised")
+    ut->prioRaised = v != 0.0;
+  else if (field == "raisedPrio")
+    ut->raisedPrio = v;
+  else if (field == "release")
+    ut->release = v;
+  else if (field == "absDeadline")
+    ut->absDeadline = v;
+  else if (field == "state")
+    ut->state = static_cast<int>(v);
+  else if (field == "nbrJobs")
+    ut->nbrJobs = static_cast<int>(v);
+  else
+    fail("kernel_standin: cannot set task field '%s'", field.c_str());
+}
+
 // ---- state ------------------------------------------------------------------
 
 mxArray *str(const char *s) { return mxCreateString(s ? s : ""); }
@@ -434,7 +501,7 @@ mxArray *timerState(Timer *t) {
 mxArray *networkState(Network *n) {
   if (!n) return mxCreateDoubleMatrix(0, 0, mxREAL);
   mxArray *s = structOf(1, {"networkNbr", "index", "nodeNbr", "bound", "transmitpower", "predelay",
-                            "postdelay"});
+                            "postdelay", "node"});
   mxSetField(s, 0, "networkNbr", num(n->networkNbr));
   mxSetField(s, 0, "index", num(n->index));
   mxSetField(s, 0, "nodeNbr", num(n->nodeNbr));
@@ -442,6 +509,18 @@ mxArray *networkState(Network *n) {
   mxSetField(s, 0, "transmitpower", num(n->transmitpower));
   mxSetField(s, 0, "predelay", num(n->predelay));
   mxSetField(s, 0, "postdelay", num(n->postdelay));
+  // What the bound node of the network now holds.
+  RTnetwork *nw = n->rtnetwork;
+  if (nw && nw->nodes && n->nodeNbr >= 0 && n->nodeNbr < nw->nbrOfNodes) {
+    NWnode *node = nw->nodes[n->nodeNbr];
+    mxArray *ns = structOf(1, {"transmitpower", "predelay", "postdelay"});
+    mxSetField(ns, 0, "transmitpower", num(node->transmitpower));
+    mxSetField(ns, 0, "predelay", num(node->predelay));
+    mxSetField(ns, 0, "postdelay", num(node->postdelay));
+    mxSetField(s, 0, "node", ns);
+  } else {
+    mxSetField(s, 0, "node", mxCreateDoubleMatrix(0, 0, mxREAL));
+  }
   return s;
 }
 
@@ -710,6 +789,10 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
       pending(nrhs, prhs);
     else if (verb == "enqueue")
       enqueue(nrhs, prhs);
+    else if (verb == "hook")
+      callHook(nrhs, prhs);
+    else if (verb == "settask")
+      setTask(nrhs, prhs);
     else
       fail("kernel_standin: unknown verb '%s'", verb.c_str());
   } catch (const std::bad_alloc &) {
