@@ -466,8 +466,15 @@ void setTask(int nrhs, const mxArray *prhs[]) {
 mxArray *str(const char *s) { return mxCreateString(s ? s : ""); }
 mxArray *num(double v) { return mxCreateDoubleScalar(v); }
 mxArray *flag(bool b) { return mxCreateLogicalScalar(b); }
+// A copy of a kept array, made by the interpreter: the host's own duplicate
+// of an array that is itself a duplicate overruns the heap when it holds a
+// sparse matrix (also inside a cell or struct).
 mxArray *copyOrEmpty(const mxArray *a) {
-  return a ? mxDuplicateArray(a) : mxCreateDoubleMatrix(0, 0, mxREAL);
+  if (!a) return mxCreateDoubleMatrix(0, 0, mxREAL);
+  mxArray *in = const_cast<mxArray *>(a);
+  mxArray *out = nullptr;
+  mexCallMATLAB(1, &out, 1, &in, "deal");
+  return out;
 }
 
 mxArray *structOf(size_t n, const std::vector<const char *> &fields) {

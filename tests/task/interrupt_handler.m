@@ -46,7 +46,7 @@
 %! ## any value is kept as data, and it is a copy
 %! kernel_standin ("create");
 %! unwind_protect
-%!   vals = {[], "", struct("a", {}), int8([1 2 3]), @sin, sparse(eye(2)), {}};
+%!   vals = {[], "", struct("a", {}), int8([1 2 3]), @sin, sparse(eye(2)), {sparse(2)}, {}};
 %!   for i = 1:numel (vals)
 %!     v = vals{i};
 %!     bnCreateInterruptHandler (sprintf ("h%d", i), 1, "sin", v);
