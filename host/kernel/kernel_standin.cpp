@@ -6,7 +6,7 @@
 //   k = kernel_standin('create' [, 'uninitialised'])
 //   kernel_standin('select', k)
 //   kernel_standin('set', field, value)   time clockOffset clockDrift initPhase
-//                                         error running
+//                                         error running sendTriggers
 //   s = kernel_standin('state')
 //   kernel_standin('bind')                Network records to their networks
 //   kernel_standin('destroy' [, 'all'])
@@ -244,6 +244,19 @@ void set(int nrhs, const mxArray *prhs[]) {
     sys->running = t;
     return;
   }
+  if (field == "sendTriggers") {
+    // The whole array, as a kernel block may leave it: [] leaves none.
+    const mxArray *a = prhs[2];
+    if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a))
+      fail("kernel_standin: sendTriggers must be real doubles");
+    size_t n = mxGetNumberOfElements(a);
+    double *values = n ? new double[n] : nullptr;
+    if (n) memcpy(values, mxGetPr(a), sizeof(double) * n);
+    delete[] sys->sendTriggers;
+    sys->sendTriggers = values;
+    current->triggerCapacity = static_cast<int>(n);
+    return;
+  }
   double v = number(prhs[2], field.c_str());
   if (field == "time")
     sys->time = v;
@@ -296,7 +309,8 @@ void bind() {
   }
   if (sys->nbrOfNetworks > k->triggerCapacity) {
     double *grown = new double[sys->nbrOfNetworks]();
-    memcpy(grown, sys->sendTriggers, sizeof(double) * static_cast<size_t>(k->triggerCapacity));
+    if (k->triggerCapacity > 0)
+      memcpy(grown, sys->sendTriggers, sizeof(double) * static_cast<size_t>(k->triggerCapacity));
     delete[] sys->sendTriggers;
     sys->sendTriggers = grown;
     k->triggerCapacity = sys->nbrOfNetworks;
