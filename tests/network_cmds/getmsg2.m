@@ -69,7 +69,7 @@
 %!   };
 %!   for k = 1:rows (cases)
 %!     args = cases{k, 1};
-%!     assert (evalc ("bnGetMsg2 (args{:})"), cases{k, 2}, sprintf ("case %d", k));
+%!     assert (evalc ("bnGetMsg2 (args{:})"), cases{k, 2});
 %!   endfor
 %!   assert (waiting (2), 1);
 %! unwind_protect_cleanup

@@ -7,6 +7,9 @@
 //                                             appends a frame (nodes from 0
 //                                             as in frames; no data: NULL)
 //   v = nwprobe('time', n)                    the network's time
+//   nwprobe('nodes', n, count)                what the network claims as its
+//                                             size (restore it before the
+//                                             block terminates)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -97,6 +100,8 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     m->dataMATLAB = nrhs >= 7 ? persistentCopy(prhs[6]) : nullptr;
     m->signalStrength = nrhs >= 8 ? mxGetScalar(prhs[7]) : 0.0;
     q->appendNode(m);
+  } else if (v == "nodes" && nrhs == 3) {
+    nw->nbrOfNodes = static_cast<int>(mxGetScalar(prhs[2]));
   } else if (v == "time" && nrhs == 2) {
     plhs[0] = mxCreateDoubleScalar(nw->time);
   } else {

@@ -79,7 +79,7 @@
 %!   };
 %!   for k = 1:rows (cases)
 %!     args = cases{k, 1};
-%!     assert (evalc ("bnSendMsg2 (args{:})"), cases{k, 2}, sprintf ("case %d", k));
+%!     assert (evalc ("bnSendMsg2 (args{:})"), cases{k, 2});
 %!   endfor
 %!   for node = 1:3
 %!     assert (numel (pre (node)), 0);
@@ -106,8 +106,7 @@
 %!     1,    1e10, "receiver number out of bounds.\n"
 %!   };
 %!   for k = 1:rows (cases)
-%!     assert (evalc ("bnSendMsg2 (1, cases{k, 1}, cases{k, 2}, 5, 10, 0, 1)"), cases{k, 3},
-%!             sprintf ("case %d", k));
+%!     assert (evalc ("bnSendMsg2 (1, cases{k, 1}, cases{k, 2}, 5, 10, 0, 1)"), cases{k, 3});
 %!   endfor
 %!   ## accepted: [sender receiver] given -> queued frame's [sender receiver]
 %!   ok = [1 0 0 -1; 1 3 0 2; 3 1 2 0; 3 3 2 2; 2 2 1 1; 3.9 3.9 2 2; 1 -0.5 0 -1];
