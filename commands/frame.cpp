@@ -51,6 +51,16 @@ int toInt(double v) {
   return static_cast<int>(t);
 }
 
+bool existsInMatlab(const mxArray *arg) {
+  // Both arrays are left to the host, which frees them when the call returns.
+  mxArray *in = mxDuplicateArray(arg);
+  mxArray *found = nullptr;
+  mexCallMATLAB(1, &found, 1, &in, "exist");
+  if (!found || mxGetNumberOfElements(found) == 0 || !(mxIsNumeric(found) || mxIsLogical(found)))
+    return false;
+  return toInt(mxGetScalar(found)) != 0;
+}
+
 // Formats into a buffer sized for the text and passes it on. Should the
 // buffer not be had, the text is cut to what fits on the stack.
 static void formatted(void (*out)(const char *), const char *fmt, va_list ap) {

@@ -55,6 +55,12 @@ double firstValue(const mxArray *a);
 // range checks that follow see a defined value.
 int toInt(double v);
 
+// Asks the MATLAB function "exist" about a duplicate of the whole argument
+// (not the text as read into a buffer). True when its result is not 0, that
+// is when MATLAB knows anything of that name. Errors raised by "exist" go on
+// to the host.
+bool existsInMatlab(const mxArray *arg);
+
 // Error report: sets rtsys->error and prints "??? <msg>\n\n". The message is
 // printed as data, never used as a format.
 void errorReport(const char *msg);

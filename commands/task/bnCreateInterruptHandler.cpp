@@ -77,10 +77,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     readName(prhs[2], codeFcn);
     double priority = firstValue(prhs[1]);
 
-    mxArray *arg = mxDuplicateArray(prhs[2]);
-    mxArray *found = nullptr;
-    mexCallMATLAB(1, &found, 1, &arg, "exist");
-    if (!found || toInt(firstValue(found)) == 0) {
+    if (!existsInMatlab(prhs[2])) {
       errorReportf(
           "bnCreateInterruptHandler: codeFcn '%s' not in path! Interrupt handler '%s' not created!\n",
           codeFcn, name);

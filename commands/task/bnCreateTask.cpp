@@ -101,11 +101,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     char codeFcn[NAME_LENGTH];
     readName(prhs[3], codeFcn);
 
-    // "exist" is asked about the whole argument, not the text as read.
-    mxArray *arg = mxDuplicateArray(prhs[3]);
-    mxArray *found = nullptr;
-    mexCallMATLAB(1, &found, 1, &arg, "exist");
-    if (!found || toInt(firstValue(found)) == 0) {
+    if (!existsInMatlab(prhs[3])) {
       errorReportf("bnCreateTask: codeFcn '%s' not in path! Task '%s' not created!", codeFcn, name);
       return;
     }
