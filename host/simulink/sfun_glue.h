@@ -23,6 +23,8 @@
 #include <new>
 #include <string>
 
+#include "audit.h"
+
 #define BRANNIC_STR2(x) #x
 #define BRANNIC_STR(x) BRANNIC_STR2(x)
 
@@ -101,7 +103,7 @@ static std::string start(double handle, const mxArray *params) {
   S->params = new mxArray *[S->numParamsHeld + 1]();
   for (int i = 0; i < S->numParamsHeld; i++) {
     const mxArray *c = mxGetCell(params, i);
-    S->params[i] = c ? mxDuplicateArray(c) : mxCreateDoubleMatrix(0, 0, mxREAL);
+    S->params[i] = c ? duplicateValue(c) : mxCreateDoubleMatrix(0, 0, mxREAL);
     mexMakeArrayPersistent(S->params[i]);
   }
   instances[handle] = S;
