@@ -31,7 +31,11 @@ void bnInitNetwork(int network, int node, char *nwhandler) {
     return;
   }
   Network *nw = new Network();
-  DataNode *entry = new DataNode(h, const_cast<char *>(""));
+  DataNode *entry = new (std::nothrow) DataNode(h, const_cast<char *>(""));
+  if (!entry) {
+    delete nw;
+    throw std::bad_alloc();
+  }
   nw->networkNbr = network;
   nw->index = rtsys->nbrOfNetworks + 1;
   nw->nodeNbr = node - 1;
