@@ -57,7 +57,7 @@ mxArray *bnGetMsgMATLAB(int network, double *signalStrength) {
   if (!m) return nullptr;
   mxArray *result = nullptr;
   try {
-    if (m->dataMATLAB) result = mxDuplicateArray(m->dataMATLAB);
+    if (m->dataMATLAB) result = duplicateValue(m->dataMATLAB);
   } catch (const std::bad_alloc &) {
     destroyFrame(m);
     throw;

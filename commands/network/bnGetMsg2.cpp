@@ -41,7 +41,7 @@ mxArray *bnGetMsgMATLAB(int network, int receiver, double *signalStrength) {
   mxArray *result = nullptr;
   try {
     // A frame without a MATLAB value (sent from C code) still yields a value.
-    result = m->dataMATLAB ? mxDuplicateArray(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL);
+    result = m->dataMATLAB ? duplicateValue(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL);
   } catch (const std::bad_alloc &) {
     destroyFrame(m);
     throw;

@@ -152,3 +152,19 @@
 %! unwind_protect_cleanup
 %!   clear -global _nwsys_4
 %! end_unwind_protect
+
+%!test
+%! ## kept values holding sparse arrays come back whole (the host's own
+%! ## duplicate of such a value overruns its buffers)
+%! blk = net (2);
+%! unwind_protect
+%!   vals = {sparse([1 0 2]), speye(50), sparse([1i 0; 0 2]), {1, sparse(3, 3)}, ...
+%!           struct("a", {sparse([0 5]), 2})};
+%!   for k = 1:numel (vals)
+%!     deliver (2, vals{k});
+%!     assert (bnGetMsg2 (1, 2, 1), vals{k});
+%!   endfor
+%! unwind_protect_cleanup
+%!   sfun_terminate (blk);
+%! end_unwind_protect
+%! assert_no_live_records ();

@@ -63,7 +63,7 @@ mxArray *frames(List *q) {
     mxSetField(s, k, "signalStrength", mxCreateDoubleScalar(m->signalStrength));
     mxSetField(s, k, "hasData", mxCreateDoubleScalar(m->dataMATLAB != nullptr));
     mxSetField(s, k, "data",
-               m->dataMATLAB ? mxDuplicateArray(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
+               m->dataMATLAB ? duplicateValue(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
   }
   return s;
 }
