@@ -107,7 +107,13 @@ function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
       if (t >= stoptime)
         break;
       endif
-      tn = min ([t + zc(zc > 0), stoptime]);
+      tn = stoptime;
+      ahead = find (zc > 0);
+      if (! isempty (ahead))
+        [te, k] = min (t + zc(ahead));
+        te = locate (blocks{ahead(k)}, u{ahead(k)}, t, te);
+        tn = min (tn, te);
+      endif
       if (! isempty (tuser) && isscalar (tuser) && tuser > t)
         tn = min (tn, tuser);
       endif
@@ -145,6 +151,23 @@ function out = run_method (blk, method, varargin)
   unwind_protect_cleanup
     sfun_registry ("leave");
   end_unwind_protect
+endfunction
+
+## t + signal can miss the event time by a rounding step when the two are
+## far apart; close to it the difference is exact, so one or two corrections
+## land on it. The zero-crossing method only samples the unchanged inputs.
+function te = locate (blk, u, t, te)
+  for k = 1:3
+    z = run_method (blk, @sfun_zc, te, u{:});
+    if (isempty (z))
+      break;
+    endif
+    z = min (z(:));
+    if (z == 0 || ! (te + z > t) || te + z == te)
+      break;
+    endif
+    te += z;
+  endfor
 endfunction
 
 function [u, state, tnext] = call_user (userfcn, t, y, state)

@@ -80,7 +80,7 @@ void setFrame(mxArray *s, int k, NWmsg *m) {
   mxSetField(s, k, "remaining", mxCreateDoubleScalar(m->remaining));
   mxSetField(s, k, "bcastCopy", mxCreateDoubleScalar(m->bcastCopy));
   mxSetField(s, k, "data",
-             m->dataMATLAB ? mxDuplicateArray(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
+             m->dataMATLAB ? duplicateValue(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
 }
 
 mxArray *frames(List *q) {
