@@ -2,8 +2,9 @@
 ## @deftypefn  {} {@var{trace} =} sim_blocks (@var{blocks}, @var{stoptime})
 ## @deftypefnx {} {@var{trace} =} sim_blocks (@var{blocks}, @var{stoptime}, @var{userfcn}, @var{state})
 ## @deftypefnx {} {[@var{trace}, @var{state}] =} sim_blocks (@dots{})
-## Run started blocks from time 0 to @var{stoptime} with the user's code, as
-## the host's variable-step solver would, then terminate every block.
+## Run started blocks from time 0 to @var{stoptime} together with the user's
+## code, as the host's variable-step solver would, then terminate every
+## block.
 ##
 ## @var{blocks} is one block (a struct from @code{sfun_start}) or a cell
 ## array of them.  Each block's zero-crossing signal is the time left until
@@ -11,31 +12,32 @@
 ## (t + signal), onto every time the user's code asks for, and onto
 ## @var{stoptime}, whichever comes first.
 ##
-## Every step at time t is one or more passes.  A pass runs each block's
-## output method at t, then calls
+## A step at time t is one or more passes.  A pass runs each block's output
+## method at t, then the user's code
 ##
 ## @example
 ## [@var{u}, @var{state}, @var{tnext}] = @var{userfcn} (t, @var{y}, @var{state})
 ## @end example
 ##
-## with @var{y}@{b@} the cell of block b's output port vectors, and then
-## each block's zero-crossing method at t with the inputs @var{u}@{b@}
-## (a vector for a one-port block or a cell of port vectors; for a single
-## block @var{u} may be the vector itself).  While any block's signal is
-## not positive after a pass (an input changed, or an event is due now),
-## another pass follows at the same t, so code that reacts to an output sees
-## the outputs of that instant; a pass that changes nothing (no input, output
-## or signal) ends the instant, and a block whose signal then stays at or
-## below 0 simply runs again at the next step.  @var{tnext} (optional, [] for none) is the
-## next time the code wants to run; times not after t are ignored.  Without
-## @var{userfcn} (or with []), every block gets zeros on one input port as
-## wide as its first output port.
+## with @var{y}@{b@} the cell of block b's output port vectors, then each
+## block's zero-crossing method at t with the inputs @var{u}@{b@} (a vector
+## for a one-port block, or a cell of port vectors; for a single block
+## @var{u} may be the vector itself).  While a block's signal is not
+## positive after a pass (the block saw an input change, or an event is due
+## now) another pass follows at the same t, so code that reacts to an output
+## sees the outputs of that instant.  A pass that changes no input, output
+## or signal ends the instant; a block whose signal then stays at or below
+## 0 runs again at the next step.  @var{tnext} (optional, [] for none) is the
+## next time the code wants to run; times not after t are ignored.  The
+## code may return fewer results.  Without @var{userfcn} (or with []) every
+## block gets zeros on one input port as wide as its first output port.
+## More than 10000 passes at one instant end the run with an error.
 ##
-## @var{trace} has one row per pass: @code{trace.t} (column of times),
-## @code{trace.u@{b@}@{p@}} and @code{trace.y@{b@}@{p@}} (one row per pass
-## of input and output port p of block b), and @code{trace.state}, the
-## final @var{state}.  Every block is terminated at the end, also when an
-## error ends the run; the error is then raised again.
+## @var{trace} has one row per pass: @code{trace.t} (times, a column),
+## @code{trace.y@{b@}@{p@}} (the outputs of port p of block b that the
+## pass's code saw), @code{trace.u@{b@}@{p@}} (the inputs it returned), and
+## @code{trace.state}, the final @var{state}.  Every block is terminated at
+## the end, also when an error ends the run; the error is then raised again.
 ## @end deftypefn
 function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
   if (nargin < 2 || nargin > 4)
@@ -48,26 +50,26 @@ function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
       || ! all (cellfun (@(b) isstruct (b) && isfield (b, "name") && isfield (b, "handle"), blocks)))
     error ("sim_blocks: BLOCKS must be a block from sfun_start or a cell array of them");
   endif
-  if (! (isnumeric (stoptime) && isscalar (stoptime) && isreal (stoptime) && stoptime >= 0))
-    error ("sim_blocks: STOPTIME must be a real scalar >= 0");
-  endif
   if (nargin < 3)
     userfcn = [];
   endif
   if (nargin < 4)
     state = [];
   endif
-  if (! isempty (userfcn) && ! is_function_handle (userfcn))
-    error ("sim_blocks: USERFCN must be a function handle or []");
-  endif
 
   nb = numel (blocks);
-  max_passes = 100000;     # passes at one instant before the run counts as stuck
+  max_passes = 10000;      # passes at one instant before the run counts as stuck
   trace = struct ("t", zeros (0, 1), "u", {cell(1, nb)}, "y", {cell(1, nb)}, "state", []);
   npass = 0;
   t = 0;
   err = [];
   try
+    if (! (isnumeric (stoptime) && isscalar (stoptime) && isreal (stoptime) && stoptime >= 0))
+      error ("sim_blocks: STOPTIME must be a real scalar >= 0");
+    endif
+    if (! isempty (userfcn) && ! is_function_handle (userfcn))
+      error ("sim_blocks: USERFCN must be a function handle or []");
+    endif
     while (true)
       passes = 0;
       last = [];

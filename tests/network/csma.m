@@ -117,6 +117,18 @@
 %! assert_no_live_records ();
 
 %!test
+%! ## CSMA_CD: a backoff of many long slots is counted in full: up to 1023
+%! ## slots of 1e7 units at 1e9 units per second
+%! wired_probe ("srand", 5);
+%! r = wired_probe ("rand");
+%! assert (mod (r, 1024) * 1e7 > 2^31);
+%! wired_probe ("srand", 5);
+%! [tr, s] = wired_run (wired (4, 1e9, 5, 1e7), [1 0 2 1 0; 1 1 2 1 0], 1,
+%!                      @(t, s) set_retries (t, s, 10), 0);
+%! assert (at (s, 1).backoffUntil(1), 1 + mod (r, 1024) * 1e7 / 1e9);
+%! assert_no_live_records ();
+
+%!test
 %! ## CSMA_CD: a finished frame resets retries, so the next frame of the
 %! ## node starts from 0 again
 %! wired_probe ("srand", 3);

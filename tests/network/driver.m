@@ -109,5 +109,14 @@
 %! assert_no_live_records ();
 
 %!error <BLOCKS must be a block> sim_blocks (1, 10)
-%!error <STOPTIME must be a real scalar> sim_blocks (struct ("name", "bnnetwork", "handle", 1), -1)
+%!test
+%! ## a bad argument still terminates the blocks
+%! blk = sfun_start ("bnnetwork", wired ());
+%! try
+%!   sim_blocks (blk, -1);
+%!   error ("no error raised");
+%! catch err
+%!   assert (err.message, "sim_blocks: STOPTIME must be a real scalar >= 0");
+%! end_try_catch
+%! assert (bnnetwork ("count"), 0);
 %!error <USERFCN returned inputs for 1 block> sim_blocks ({sfun_start("bnnetwork", {1, 1, 3, 1, 0, 0, [], 0, [], 0, 0, 0}), sfun_start("bnnetwork", {1, 2, 3, 1, 0, 0, [], 0, [], 0, 0, 0})}, 1, @(t, y, s) deal ({[0 0 0]}, s, []), [])

@@ -129,3 +129,13 @@
 %! assert (at (s, 20).portMemory, [13 33 13]);
 %! assert ([flips(tr, 0), flips(tr, 2)], [40 40]);
 %! assert_no_live_records ();
+
+%!test
+%! ## SWITCHED pool: the need of a broadcast of a long frame to every other
+%! ## node is counted in full, not wrapped around: 2 x 1.5e9 does not fit 2e9
+%! p = wired (4, 1e9, 10, 2e9, 12, 2);
+%! out = evalc ("[tr, s] = wired_run (p, [0 0 -1 1.5e9 0], 5);");
+%! assert (out, "Switch buffer full, dropping!\n");
+%! assert (s.log(end).net.poolMemory, 2e9);
+%! assert ([flips(tr, 1), flips(tr, 2)], zeros (0, 2));
+%! assert_no_live_records ();
