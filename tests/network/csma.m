@@ -1,18 +1,6 @@
 ## CSMA_CD and CSMA_PRIO on a wired network run by sim_blocks. Backoff
 ## draws are predicted by seeding the platform generator through the probe.
 
-%!function p = wired (varargin)
-%!  ## CSMA/CD network 1 of 3 nodes at rate 1; varargin overrides by position.
-%!  p = {1, 1, 3, 1, 0, 0, [], 0, [], 0, 0, 0};
-%!  for k = 1:2:numel (varargin)
-%!    p{varargin{k}} = varargin{k+1};
-%!  endfor
-%!endfunction
-
-%!function t = flips (tr, node)
-%!  t = tr.t(find (diff (tr.y{1}{1}(:, node + 1)) != 0) + 1);
-%!endfunction
-
 %!function g = at (s, t)
 %!  ## The snapshot after the last pass at time t.
 %!  g = s.log(find (abs ([s.log.t] - t) < 1e-12, 1, "last"));
@@ -61,7 +49,7 @@
 %! ## medium busy, waits, and starts the moment node 0 finishes
 %! seed = seed_where (@(a, b) mod (a, 2) == 0 && mod (b, 2) == 1);
 %! wired_probe ("srand", seed);
-%! [tr, s] = wired_run (wired (5, 10), [1 0 2 4 0; 1 1 2 4 0], 30);
+%! [tr, s] = wired_run (wired_params (5, 10), [1 0 2 4 0; 1 1 2 4 0], 30);
 %! e = 1 + 2e-6;
 %! assert (tr.t, [0; 1; 1; e; 11; e + 10; e + 20; 30], 1e-9);
 %! g = at (s, 1);
@@ -71,7 +59,7 @@
 %! assert (at (s, 11).state(1:2), [1 0]);
 %! assert (s.log(6).retries, [0 1 0]);
 %! assert (s.log(end).retries, [0 0 0]);
-%! assert (flips (tr, 2), [e + 10; e + 20], 1e-9);
+%! assert (trigger_flips(tr, 2), [e + 10; e + 20], 1e-9);
 %! assert_no_live_records ();
 
 %!test
@@ -79,7 +67,7 @@
 %! ## collides with it; at 1e-6 s or later it waits for the end. With the
 %! ## minimum frame size 0 a backoff lasts 2e-6 s whatever the draw.
 %! for d = [5e-7 1e-6 2e-6]
-%!   [tr, s] = wired_run (wired (), [1 0 1 4 0; 1+d 2 1 4 0], min (1+d+1e-6, 20));
+%!   [tr, s] = wired_run (wired_params (), [1 0 1 4 0; 1+d 2 1 4 0], min (1+d+1e-6, 20));
 %!   g = at (s, 1 + d);
 %!   if (d < 1e-6)
 %!     assert ([g.state; g.retries], [3 0 3; 1 0 1]);
@@ -89,8 +77,8 @@
 %!     assert (g.state, [1 0 0]);
 %!     assert (g.net.sending, 0);
 %!     assert (tr.y{1}{2}(end, :), [1.5 2 3.25]);
-%!     [tr, s] = wired_run (wired (), [1 0 1 4 0; 1+d 2 1 4 0], 20);
-%!     assert (flips (tr, 1), [5; 9], 1e-9);
+%!     [tr, s] = wired_run (wired_params (), [1 0 1 4 0; 1+d 2 1 4 0], 20);
+%!     assert (trigger_flips(tr, 1), [5; 9], 1e-9);
 %!   endif
 %! endfor
 %! assert_no_live_records ();
@@ -108,7 +96,7 @@
 %!   r = [wired_probe("rand"), wired_probe("rand")];
 %!   wired_probe ("srand", 5);
 %!   preset = @(t, s) set_retries (t, s, cases(k, 1));
-%!   [tr, s] = wired_run (wired (5, 1), [1 0 2 1 0; 1 1 2 1 0], 1, preset, 0);
+%!   [tr, s] = wired_run (wired_params (5, 1), [1 0 2 1 0; 1 1 2 1 0], 1, preset, 0);
 %!   g = at (s, 1);
 %!   assert (g.retries(1:2), [cases(k, 2), 1]);
 %!   slots = [mod(r(1), 2^cases(k, 2)), mod(r(2), 2)];
@@ -123,7 +111,7 @@
 %! r = wired_probe ("rand");
 %! assert (mod (r, 1024) * 1e7 > 2^31);
 %! wired_probe ("srand", 5);
-%! [tr, s] = wired_run (wired (4, 1e9, 5, 1e7), [1 0 2 1 0; 1 1 2 1 0], 1,
+%! [tr, s] = wired_run (wired_params (4, 1e9, 5, 1e7), [1 0 2 1 0; 1 1 2 1 0], 1,
 %!                      @(t, s) set_retries (t, s, 10), 0);
 %! assert (at (s, 1).backoffUntil(1), 1 + mod (r, 1024) * 1e7 / 1e9);
 %! assert_no_live_records ();
@@ -133,9 +121,9 @@
 %! ## node starts from 0 again
 %! wired_probe ("srand", 3);
 %! sends = [1 0 2 1 0; 1 1 2 1 0; 3000 0 2 1 0; 3000 1 2 1 0];
-%! [tr, s] = wired_run (wired (5, 1), sends, 3000, @(t, s) set_retries (t, s, 9), 0);
-%! assert (numel (flips (tr, 2)), 2);
-%! assert (at (s, max (flips (tr, 2))).retries, [0 0 0]);
+%! [tr, s] = wired_run (wired_params (5, 1), sends, 3000, @(t, s) set_retries (t, s, 9), 0);
+%! assert (numel (trigger_flips(tr, 2)), 2);
+%! assert (at (s, max (trigger_flips(tr, 2))).retries, [0 0 0]);
 %! assert (at (s, 3000).retries, [1 1 0]);
 %! assert_no_live_records ();
 
@@ -153,18 +141,18 @@
 %! for k = 1:rows (cases)
 %!   [pr, d, takes] = deal (cases(k, 1), cases(k, 2), cases(k, 3));
 %!   sends = [1 1 0 4 2; 1+d 2 0 4 pr];
-%!   [tr, s] = wired_run (wired (1, 2), sends, 20, @(t, s) take_at_end (t, s, 20, 0));
+%!   [tr, s] = wired_run (wired_params (1, 2), sends, 20, @(t, s) take_at_end (t, s, 20, 0));
 %!   g = at (s, 1 + d);
 %!   assert (g.net.lastStart, 1);
 %!   if (takes)
 %!     assert ([g.state, g.net.sending], [0 0 1 2]);
 %!     assert (status_at (tr, 1 + d), [1 2.25 3.5]);
-%!     assert (flips (tr, 0), [5 + d; 9 + d], 1e-9);
+%!     assert (trigger_flips(tr, 0), [5 + d; 9 + d], 1e-9);
 %!     assert (s.got, [2 1]);
 %!   else
 %!     assert ([g.state, g.net.sending], [0 1 0 1]);
 %!     assert (status_at (tr, 1 + d), [1 2.5 3.25]);
-%!     assert (flips (tr, 0), [5; 9], 1e-9);
+%!     assert (trigger_flips(tr, 0), [5; 9], 1e-9);
 %!     assert (s.got, [1 2]);
 %!   endif
 %! endfor
@@ -174,11 +162,11 @@
 %! ## CSMA_PRIO: a sender that loses to a lower index on a tie competes again
 %! ## in the same pass and, on the tie, takes the medium back, starting over
 %! d = 5e-7;
-%! [tr, s] = wired_run (wired (1, 2), [1 1 2 4 2; 1+d 0 2 4 2], 20,
+%! [tr, s] = wired_run (wired_params (1, 2), [1 1 2 4 2; 1+d 0 2 4 2], 20,
 %!                      @(t, s) take_at_end (t, s, 20, 2));
 %! g = at (s, 1 + d);
 %! assert ([g.state, g.net.sending], [0 1 0 1]);
-%! assert (flips (tr, 2), [5 + d; 9 + d], 1e-9);
+%! assert (trigger_flips(tr, 2), [5 + d; 9 + d], 1e-9);
 %! assert (s.got, [1 2]);
 %! assert_no_live_records ();
 
@@ -186,9 +174,9 @@
 %! ## CSMA_PRIO: frames due in one run; each later node in index order may
 %! ## take the medium from the winner before it
 %! sends = [1 0 3 4 5; 1 1 3 4 3; 1 2 3 4 1];
-%! [tr, s] = wired_run (wired (1, 2, 3, 4), sends, 20, @(t, s) take_at_end (t, s, 20, 3));
+%! [tr, s] = wired_run (wired_params (1, 2, 3, 4), sends, 20, @(t, s) take_at_end (t, s, 20, 3));
 %! assert (s.got, [3 2 1]);
-%! assert (flips (tr, 3), [5; 9; 13]);
+%! assert (trigger_flips(tr, 3), [5; 9; 13]);
 %! assert (at (s, 1).state, [0 0 1 0]);
 %! assert (at (s, 5).state, [0 1 0 0]);
 %! assert_no_live_records ();

@@ -1,14 +1,6 @@
 ## The block driver sim_blocks running wired networks from plain MATLAB code
 ## that sends with bnSendMsg2 and reads with bnGetMsg2.
 
-%!function p = wired (varargin)
-%!  ## CSMA/CD network 1 of 3 nodes at rate 1; varargin overrides by position.
-%!  p = {1, 1, 3, 1, 0, 0, [], 0, [], 0, 0, 0};
-%!  for k = 1:2:numel (varargin)
-%!    p{varargin{k}} = varargin{k+1};
-%!  endfor
-%!endfunction
-
 %!function [u, s, tn] = ping_pong (t, y, s)
 %!  ## Node 1 sends "hello" to node 3 at 1; node 3 answers "ack" the moment
 %!  ## it receives, and node 1 notes the answer.
@@ -32,7 +24,7 @@
 %!test
 %! ## messages cross the network from plain code; the reply goes out at the
 %! ## instant of the delivery, which the code sees at once
-%! blk = sfun_start ("bnnetwork", wired ());
+%! blk = sfun_start ("bnnetwork", wired_params ());
 %! s0 = struct ("u", [0 0 0], "seen", [0 0 0], "sent", false, "got", {cell(0, 3)});
 %! [tr, s] = sim_blocks (blk, 10, @ping_pong, s0);
 %! assert (s.got, {5, 3, "hello"; 7, 1, "ack"});
@@ -55,8 +47,8 @@
 
 %!test
 %! ## two wired blocks side by side, each with its own network
-%! a = sfun_start ("bnnetwork", wired (3, 2));
-%! b = sfun_start ("bnnetwork", wired (1, 6, 2, 2, 3, 2, 10, 10, 11, 1, 12, 1));
+%! a = sfun_start ("bnnetwork", wired_params (3, 2));
+%! b = sfun_start ("bnnetwork", wired_params (1, 6, 2, 2, 3, 2, 10, 10, 11, 1, 12, 1));
 %! [tr, s] = sim_blocks ({a, b}, 10, @two_networks, struct ("u", {{[0 0], [0 0]}}, "sent", false));
 %! assert (tr.t, [0; 1; 1; 4; 7; 10]);
 %! assert (tr.y{1}{1}(end, :), [0 1]);
@@ -69,16 +61,16 @@
 %!test
 %! ## without user code the blocks get zero inputs; the run lands on the stop
 %! ## time and on the times the code asks for, ignoring those not ahead
-%! blk = sfun_start ("bnnetwork", wired ());
+%! blk = sfun_start ("bnnetwork", wired_params ());
 %! tr = sim_blocks (blk, 5);
 %! assert (tr.t, [0; 5]);
 %! assert (tr.u{1}{1}, zeros (2, 3));
 %! assert (tr.y{1}, {zeros(2, 3), repmat([1 2 3], 2, 1)});
-%! blk = sfun_start ("bnnetwork", wired ());
+%! blk = sfun_start ("bnnetwork", wired_params ());
 %! times = [2.5 0.5 4];
 %! tr = sim_blocks (blk, 5, @(t, y, s) deal ([0 0 0], s, times(find (times > t, 1))), []);
 %! assert (tr.t, [0; 2.5; 4; 5]);
-%! blk = sfun_start ("bnnetwork", wired ());
+%! blk = sfun_start ("bnnetwork", wired_params ());
 %! tr = sim_blocks (blk, 0);
 %! assert (tr.t, 0);
 %! assert_no_live_records ();
@@ -94,8 +86,8 @@
 %!test
 %! ## an error in the user's code ends the run with that error, and every
 %! ## block is terminated
-%! a = sfun_start ("bnnetwork", wired ());
-%! b = sfun_start ("bnnetwork", wired (2, 2));
+%! a = sfun_start ("bnnetwork", wired_params ());
+%! b = sfun_start ("bnnetwork", wired_params (2, 2));
 %! wired_probe ("send", 1, 0, 1, 1, 0, 0, {1, "x"});
 %! try
 %!   sim_blocks ({a, b}, 10, @(t, y, s) fails_at_2 (t, y, s), []);
@@ -111,7 +103,7 @@
 %!error <BLOCKS must be a block> sim_blocks (1, 10)
 %!test
 %! ## a bad argument still terminates the blocks
-%! blk = sfun_start ("bnnetwork", wired ());
+%! blk = sfun_start ("bnnetwork", wired_params ());
 %! try
 %!   sim_blocks (blk, -1);
 %!   error ("no error raised");

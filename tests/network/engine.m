@@ -2,19 +2,6 @@
 ## stamps and their tolerance, filling frames up to the minimum size, queue
 ## order, repeated runs at one instant, loss, delivery and broadcast.
 
-%!function p = wired (varargin)
-%!  ## CSMA/CD network 1 of 3 nodes at rate 1; varargin overrides by position.
-%!  p = {1, 1, 3, 1, 0, 0, [], 0, [], 0, 0, 0};
-%!  for k = 1:2:numel (varargin)
-%!    p{varargin{k}} = varargin{k+1};
-%!  endfor
-%!endfunction
-
-%!function t = flips (tr, node)
-%!  ## Times at which the receive trigger of node (from 0) changed.
-%!  t = tr.t(find (diff (tr.y{1}{1}(:, node + 1)) != 0) + 1);
-%!endfunction
-
 %!function s = pop_all_at (t, s, when, nodes)
 %!  ## At time when, takes every delivered frame of nodes into s.got{node+1}.
 %!  if (t >= when && ! isfield (s, "got"))
@@ -45,15 +32,15 @@
 
 %!test
 %! ## a stamp less than 1e-7 s ahead is due now; 2e-7 s ahead is the next event
-%! [tr, s] = wired_run (wired (), [1 0 1 4 0 1+5e-8], 10);
+%! [tr, s] = wired_run (wired_params (), [1 0 1 4 0 1+5e-8], 10);
 %! assert (tr.t, [0; 1; 1; 5; 10]);
 %! assert (tr.y{1}{2}(:, 1), [1; 1; 1.5; 1; 1]);
-%! assert (flips (tr, 1), 5);
-%! [tr, s] = wired_run (wired (), [1 0 1 4 0 1+2e-7], 10);
+%! assert (trigger_flips(tr, 1), 5);
+%! [tr, s] = wired_run (wired_params (), [1 0 1 4 0 1+2e-7], 10);
 %! assert (tr.t, [0; 1; 1; 1+2e-7; 1+2e-7+4; 10]);
 %! assert (s.log(3).net.nextHit, 1+2e-7);
 %! assert (tr.y{1}{2}(:, 1), [1; 1; 1; 1.5; 1; 1]);
-%! assert (flips (tr, 1), 1+2e-7+4);
+%! assert (trigger_flips(tr, 1), 1+2e-7+4);
 %! assert_no_live_records ();
 
 %!test
@@ -64,8 +51,8 @@
 %!    0   4   4
 %!    4   4   4 ];
 %! for k = 1:rows (cases)
-%!   [tr, s] = wired_run (wired (5, cases(k, 1)), [1 0 2 cases(k, 2) 0], 30);
-%!   assert (flips (tr, 2), 1 + cases(k, 3));
+%!   [tr, s] = wired_run (wired_params (5, cases(k, 1)), [1 0 2 cases(k, 2) 0], 30);
+%!   assert (trigger_flips(tr, 2), 1 + cases(k, 3));
 %!   assert (s.log(3).net.nextHit, 1 + cases(k, 3));
 %! endfor
 %! assert_no_live_records ();
@@ -75,9 +62,9 @@
 %! sends = [0 0 1 3 0 5
 %!          0 0 1 2 0 2
 %!          0 0 1 1 0 2];
-%! [tr, s] = wired_run (wired (), sends, 10, @(t, s) pop_all_at (t, s, 10, 1));
+%! [tr, s] = wired_run (wired_params (), sends, 10, @(t, s) pop_all_at (t, s, 10, 1));
 %! assert (tr.t, [0; 0; 0; 0; 2; 4; 5; 8; 10]);
-%! assert (flips (tr, 1), [4; 5; 8]);
+%! assert (trigger_flips(tr, 1), [4; 5; 8]);
 %! assert (data_of (s.got{2}), [2 3 1]);
 %! assert ([s.got{2}.timestamp], [4 5 8]);
 %! ## at 2 two frames wait in inputQ, one in preprocQ
@@ -90,9 +77,9 @@
 %! sends = [0 0 2 10 0
 %!          3 1 0 1 0
 %!          3 2 0 1 0];
-%! [tr, s] = wired_run (wired (), sends, 10);
+%! [tr, s] = wired_run (wired_params (), sends, 10);
 %! assert (tr.t, [0; 0; 3; 3; 10]);
-%! assert (flips (tr, 2), 10);
+%! assert (trigger_flips(tr, 2), 10);
 %! assert (tr.y{1}{2}(4, :), [1.5 2.25 3.25]);
 %! assert (s.log(4).net.prevTime, 3);
 %! assert_no_live_records ();
@@ -108,14 +95,14 @@
 %! assert (! isempty (kept) && numel (kept) < 6);
 %! for loss = [0 0.5 1]
 %!   wired_probe ("srand", 11);
-%!   [tr, s] = wired_run (wired (6, loss), sends, 10, @(t, s) pop_all_at (t, s, 10, 1));
+%!   [tr, s] = wired_run (wired_params (6, loss), sends, 10, @(t, s) pop_all_at (t, s, 10, 1));
 %!   switch (loss)
 %!     case 0, expect = 1:6;
 %!     case 0.5, expect = kept;
 %!     case 1, expect = zeros (1, 0);
 %!   endswitch
 %!   assert (data_of (s.got{2}), expect);
-%!   assert (numel (flips (tr, 1)), numel (expect));
+%!   assert (numel (trigger_flips(tr, 1)), numel (expect));
 %!   assert (max ([s.log.outputQ]), 0);
 %! endfor
 %! assert_no_live_records ();
@@ -123,7 +110,7 @@
 %!test
 %! ## two deliveries to one node in one run flip its trigger back; a later
 %! ## one flips it again
-%! p = wired (1, 4, 4, 1000, 7, [0.5 0.5 0.5]);
+%! p = wired_params (1, 4, 4, 1000, 7, [0.5 0.5 0.5]);
 %! sends = [0 0 2 100 0
 %!          0 1 2 100 0
 %!          1 0 2 100 0];
@@ -133,16 +120,16 @@
 %! assert (numel (k), 1);
 %! assert (s.log(k).postprocQ(3), 2);
 %! assert (tr.y{1}{1}(k, 3), 0);
-%! assert (flips (tr, 2), 1 + te);
+%! assert (trigger_flips(tr, 2), 1 + te);
 %! assert_no_live_records ();
 
 %!test
 %! ## a broadcast leaves one copy, with its own data, at every other node,
 %! ## each due after that node's post-delay; the frame itself is destroyed
-%! [tr, s] = wired_run (wired (3, 4), [1 1 -1 5 0], 10, @broadcast_act);
+%! [tr, s] = wired_run (wired_params (3, 4), [1 1 -1 5 0], 10, @broadcast_act);
 %! assert (tr.t, [0; 1; 1; 6; 7; 8; 10]);
-%! assert ([flips(tr, 0), flips(tr, 3), flips(tr, 2)], [6 7 8]);
-%! assert (isempty (flips (tr, 1)));
+%! assert ([trigger_flips(tr, 0), trigger_flips(tr, 3), trigger_flips(tr, 2)], [6 7 8]);
+%! assert (isempty (trigger_flips(tr, 1)));
 %! k = find (tr.t == 6);
 %! assert (s.log(k).outputQ, [0 0 1 1]);
 %! assert (s.log(k).postprocQ, [1 0 0 0]);
@@ -155,7 +142,7 @@
 %!test
 %! ## a protocol the block does not know: a notice at every run, frames stay
 %! ## in inputQ and their node shows it
-%! out = evalc ("[tr, s] = wired_run (wired (1, 7), [0 0 1 1 0; 0 0 2 1 0], 5);");
+%! out = evalc ("[tr, s] = wired_run (wired_params (1, 7), [0 0 1 1 0; 0 0 2 1 0], 5);");
 %! assert (out, repmat ("Protocol not implemented!\n", 1, 3));
 %! assert (tr.t, [0; 0; 0; 5]);
 %! assert (tr.y{1}{2}(end, :), [1.25 2 3]);

@@ -3,18 +3,11 @@
 
 %!function p = wired (varargin)
 %!  ## SWITCHED network 1 of 3 nodes at rate 1: a pool of 100, retransmit.
-%!  p = {6, 1, 3, 1, 0, 0, [], 0, [], 100, 1, 1};
-%!  for k = 1:2:numel (varargin)
-%!    p{varargin{k}} = varargin{k+1};
-%!  endfor
+%!  p = wired_params (1, 6, 10, 100, 11, 1, 12, 1, varargin{:});
 %!endfunction
 
 %!function p = shares (b)
 %!  p = wired (1, 4, 3, numel (b), 4, 1000, 7, b);
-%!endfunction
-
-%!function t = flips (tr, node)
-%!  t = tr.t(find (diff (tr.y{1}{1}(:, node + 1)) != 0) + 1);
 %!endfunction
 
 %!function g = at (s, t)
@@ -34,7 +27,7 @@
 %! [tr, s] = wired_run (shares ([0.5 0.2 0.3]), sends, 1);
 %! t1 = 100 / (0.5 * 1000 + 1e-7);
 %! t2 = 100 / (0.2 * 1000 + 1e-7);
-%! assert (flips (tr, 2), [t1; 2 * t1; t2], 1e-9);
+%! assert (trigger_flips(tr, 2), [t1; 2 * t1; t2], 1e-9);
 %! assert (tr.t, [0; 0; 0; t1; 2 * t1; t2; 1], 1e-9);
 %! assert (tr.y{1}{2}(3:end, 1:2), [1.5 2.5; 1.5 2.5; 1 2.5; 1 2; 1 2]);
 %! assert ([s.log.net](end).sending, -1);
@@ -45,7 +38,7 @@
 %! ## units per second take 0.2 s and 0.4 s, side by side; a share of 0 never
 %! ## ends a frame and proposes no event before 1e6
 %! [tr, s] = wired_run (shares ([0.5 0.25 0 0.25]), [0 0 3 100 0; 0 1 3 100 0; 0 2 3 100 0], 1);
-%! assert (flips (tr, 3), [0.2; 0.4], 1e-9);
+%! assert (trigger_flips(tr, 3), [0.2; 0.4], 1e-9);
 %! assert (tr.y{1}{2}(end, 3), 3.5);
 %! assert (s.log(end).net.nextHit, 1e6);
 %! assert_no_live_records ();
@@ -55,7 +48,7 @@
 %! ## post-delay counts from the end of the port; memory is held meanwhile
 %! [tr, s] = wired_run (wired (), [0 0 2 5 0], 20, @(t, s) set_at_start (t, s, 2, "postdelay", 3));
 %! assert (tr.t, [0; 0; 5; 10; 13; 20]);
-%! assert (flips (tr, 2), 13);
+%! assert (trigger_flips(tr, 2), 13);
 %! assert (tr.y{1}{2}(:, 1), [1; 1.5; 1; 1; 1; 1]);
 %! assert ([at(s, 5).net.poolMemory, at(s, 5).portState], [95 0 0 1]);
 %! assert ([at(s, 10).net.poolMemory, at(s, 10).portState, at(s, 10).outputQ], [100 0 0 0 0 0 1]);
@@ -65,7 +58,7 @@
 %!test
 %! ## SWITCHED: frames for one port queue at the switch
 %! [tr, s] = wired_run (wired (), [0 0 2 5 0; 0 1 2 5 0], 20);
-%! assert (flips (tr, 2), [10; 15]);
+%! assert (trigger_flips(tr, 2), [10; 15]);
 %! assert (at (s, 5).switchQ, [0 0 2]);
 %! assert_no_live_records ();
 
@@ -83,7 +76,7 @@
 %!   [len, ovf, text, when] = cases{k, :};
 %!   out = evalc ("[tr, s] = wired_run (wired (11, 2, 12, ovf), [0 0 2 len 0], 100);");
 %!   assert (out, text);
-%!   assert (flips (tr, 2), when(:));
+%!   assert (trigger_flips(tr, 2), when(:));
 %!   assert (s.log(end).inputQ(1), double (ovf == 1 && len > 33));
 %!   assert (tr.y{1}{2}(end, 1), 1 + 0.5 * (ovf == 1 && len > 33));
 %! endfor
@@ -95,7 +88,7 @@
 %! act = @(t, s) set_at_start (t, s, 2, "portMemory", 0);
 %! out = evalc ("[tr, s] = wired_run (wired (5, 5, 11, 2, 12, 2), [0 0 2 0 0; 0 1 2 1 0], 20, act);");
 %! assert (out, "Switch buffer full, dropping!\n");
-%! assert (flips (tr, 2), 10);
+%! assert (trigger_flips(tr, 2), 10);
 %! assert_no_live_records ();
 
 %!test
@@ -105,16 +98,16 @@
 %! retx = "Switch buffer full, retransmitting!\n";
 %! out = evalc ("[tr, s] = wired_run (wired (), [0 0 -1 60 0], 200);");
 %! assert (out, [retx retx retx]);
-%! assert ([flips(tr, 1); flips(tr, 2)], zeros (0, 1));
+%! assert ([trigger_flips(tr, 1); trigger_flips(tr, 2)], zeros (0, 1));
 %! assert (tr.y{1}{2}(end, 1), 1.5);
 %! out = evalc ("[tr, s] = wired_run (wired (12, 2), [0 0 -1 60 0], 200);");
 %! assert (out, "Switch buffer full, dropping!\n");
 %! assert ([s.log(end).inputQ, s.log(end).switchQ, s.log(end).net.poolMemory], [0 0 0 0 0 0 100]);
 %! [tr, s] = wired_run (wired (), [0 0 -1 30 0], 100);
-%! assert ([flips(tr, 1), flips(tr, 2)], [60 60]);
+%! assert ([trigger_flips(tr, 1), trigger_flips(tr, 2)], [60 60]);
 %! assert ([at(s, 30).net.poolMemory, at(s, 30).switchQ], [40 0 1 1]);
 %! assert (at (s, 60).net.poolMemory, 100);
-%! assert (isempty (flips (tr, 0)));
+%! assert (isempty (trigger_flips(tr, 0)));
 %! assert_no_live_records ();
 
 %!test
@@ -124,10 +117,10 @@
 %! assert (out, "Switch buffer full, dropping!\n");
 %! assert (at (s, 20).portMemory, [33 33 13]);
 %! assert (at (s, 40).portMemory, [33 33 33]);
-%! assert ([flips(tr, 0), flips(tr, 2)], [zeros(1, 0), 40]);
+%! assert ([trigger_flips(tr, 0), trigger_flips(tr, 2)], [zeros(1, 0), 40]);
 %! [tr, s] = wired_run (wired (10, 99, 11, 2), [0 1 -1 20 0], 100);
 %! assert (at (s, 20).portMemory, [13 33 13]);
-%! assert ([flips(tr, 0), flips(tr, 2)], [40 40]);
+%! assert ([trigger_flips(tr, 0), trigger_flips(tr, 2)], [40 40]);
 %! assert_no_live_records ();
 
 %!test
@@ -137,5 +130,5 @@
 %! out = evalc ("[tr, s] = wired_run (p, [0 0 -1 1.5e9 0], 5);");
 %! assert (out, "Switch buffer full, dropping!\n");
 %! assert (s.log(end).net.poolMemory, 2e9);
-%! assert ([flips(tr, 1), flips(tr, 2)], zeros (0, 2));
+%! assert ([trigger_flips(tr, 1), trigger_flips(tr, 2)], zeros (0, 2));
 %! assert_no_live_records ();

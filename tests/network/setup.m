@@ -1,13 +1,5 @@
 ## Set-up, dialog checks, publication and termination of the wired block.
 
-%!function p = wired (varargin)
-%!  ## CSMA/CD network 1 of 3 nodes at rate 1; varargin overrides by position.
-%!  p = {1, 1, 3, 1, 0, 0, [], 0, [], 0, 0, 0};
-%!  for k = 1:2:numel (varargin)
-%!    p{varargin{k}} = varargin{k+1};
-%!  endfor
-%!endfunction
-
 %!function msg = setup_error (p)
 %!  ## The message that ends the set-up, '' when the block starts.
 %!  msg = "";
@@ -27,32 +19,32 @@
 
 %!test
 %! ## node counts: truncated toward zero, and anything not an integer > 0 fails
-%! y = first_outputs (wired (3, 2.7));
+%! y = first_outputs (wired_params (3, 2.7));
 %! assert (y, {[0 0], [1 2]});
 %! bad = {0.5, 0, -3, [1 2], NaN, Inf, -Inf, 1e10, "ab", 2+1i, sparse(2), [], {2}};
 %! for k = 1:numel (bad)
-%!   assert (setup_error (wired (3, bad{k})),
+%!   assert (setup_error (wired_params (3, bad{k})),
 %!           "Brannic Network: The number of nodes must be an integer > 0");
 %! endfor
 
 %!test
 %! ## after set-up of 4 nodes: node status i + 1.0, receive triggers 0
-%! assert (first_outputs (wired (3, 4)), {[0 0 0 0], [1 2 3 4]});
+%! assert (first_outputs (wired_params (3, 4)), {[0 0 0 0], [1 2 3 4]});
 
 %!test
 %! ## the dialog has exactly twelve parameters
-%! p = wired ();
+%! p = wired_params ();
 %! assert (setup_error (p(1:11)), "Block 'bnnetwork' expects 12 dialog parameters, but 11 were given");
 %! assert (setup_error ([p {0}]), "Block 'bnnetwork' expects 12 dialog parameters, but 13 were given");
 
 %!test
 %! ## protocol codes; 6.9 is SWITCHED, which then checks its switch memory
-%! assert (setup_error (wired (1, 1)), "");
-%! assert (setup_error (wired (1, 6.9)), "The switch memory size must be > 0");
-%! assert (setup_error (wired (1, 6.9, 10, 30, 11, 1, 12, 1)), "");
-%! assert (setup_error (wired (1, 7)), "");
+%! assert (setup_error (wired_params (1, 1)), "");
+%! assert (setup_error (wired_params (1, 6.9)), "The switch memory size must be > 0");
+%! assert (setup_error (wired_params (1, 6.9, 10, 30, 11, 1, 12, 1)), "");
+%! assert (setup_error (wired_params (1, 7)), "");
 %! for bad = {0.5, 0, -1, NaN, -Inf, "a", [1 2], 1+1i, sparse(1), []}
-%!   assert (setup_error (wired (1, bad{1})), "Error in type argument");
+%!   assert (setup_error (wired_params (1, bad{1})), "Error in type argument");
 %! endfor
 
 %!test
@@ -79,12 +71,12 @@
 %!   6, [0 0],    "The loss probability must be between 0 and 1"
 %! };
 %! for k = 1:rows (cases)
-%!   assert (setup_error (wired (cases{k,1}, cases{k,2})), cases{k,3}, sprintf ("case %d", k));
+%!   assert (setup_error (wired_params (cases{k,1}, cases{k,2})), cases{k,3}, sprintf ("case %d", k));
 %! endfor
 
 %!test
 %! ## bandwidth shares are read on BANDWIDTH_SHARE only
-%! bw = @(v) wired (1, 4, 7, v);
+%! bw = @(v) wired_params (1, 4, 7, v);
 %! assert (setup_error (bw ([0.5 0.25 0.25])), "");
 %! assert (setup_error (bw ([0.5; 0.25; 0.25])), "");
 %! assert (setup_error (bw ([0.5 0.5])),
@@ -94,11 +86,11 @@
 %! for bad = {"abc", {1, 2, 3}, sparse([1 1 1]), int8([1 1 1]), true(1, 3)}
 %!   assert (setup_error (bw (bad{1})), "The bandwidth allocations must be a vector of doubles");
 %! endfor
-%! assert (setup_error (wired (7, "abc")), "");
+%! assert (setup_error (wired_params (7, "abc")), "");
 
 %!test
 %! ## slot size and schedule on SLOT_SCHEDULE only
-%! slots = @(size, sched) wired (1, 5, 4, 1000, 8, size, 9, sched);
+%! slots = @(size, sched) wired_params (1, 5, 4, 1000, 8, size, 9, sched);
 %! cases = {
 %!   10, [1 0 3 3],   ""
 %!   10, [2.9],       ""
@@ -117,11 +109,11 @@
 %! for k = 1:rows (cases)
 %!   assert (setup_error (slots (cases{k,1}, cases{k,2})), cases{k,3}, sprintf ("case %d", k));
 %! endfor
-%! assert (setup_error (wired (8, 0, 9, [])), "");
+%! assert (setup_error (wired_params (8, 0, 9, [])), "");
 
 %!test
 %! ## switch memory, buffer type and overflow behaviour on SWITCHED only
-%! sw = @(mem, buf, ovf) wired (1, 6, 10, mem, 11, buf, 12, ovf);
+%! sw = @(mem, buf, ovf) wired_params (1, 6, 10, mem, 11, buf, 12, ovf);
 %! cases = {
 %!   100, 1, 1,   ""
 %!   100, 2, 2,   ""
@@ -141,11 +133,11 @@
 %! for k = 1:rows (cases)
 %!   assert (setup_error (sw (cases{k,1}, cases{k,2}, cases{k,3})), cases{k,3+1}, sprintf ("case %d", k));
 %! endfor
-%! assert (setup_error (wired (10, 0, 11, 0, 12, 0)), "");
+%! assert (setup_error (wired_params (10, 0, 11, 0, 12, 0)), "");
 
 %!test
 %! ## publication: UserData and _nwsys_3 hold the same address; gone after termination
-%! blk = sfun_start ("bnnetwork", wired (2, 3));
+%! blk = sfun_start ("bnnetwork", wired_params (2, 3));
 %! global _nwsys_3
 %! ud = sfun_userdata (blk);
 %! assert (ischar (ud) && strncmp (ud, "0x", 2));
@@ -159,13 +151,13 @@
 %!test
 %! ## a failed check publishes nothing
 %! clear -global _nwsys_4
-%! assert (setup_error (wired (2, 4, 4, 0)), "The data rate must be > 0");
+%! assert (setup_error (wired_params (2, 4, 4, 0)), "The data rate must be > 0");
 %! assert (isempty (whos ("global", "_nwsys_4")));
 
 %!test
 %! ## two blocks with different network numbers side by side
-%! a = sfun_start ("bnnetwork", wired (2, 1, 3, 2));
-%! b = sfun_start ("bnnetwork", wired (2, 2, 3, 5));
+%! a = sfun_start ("bnnetwork", wired_params (2, 1, 3, 2));
+%! b = sfun_start ("bnnetwork", wired_params (2, 2, 3, 5));
 %! assert (! strcmp (sfun_userdata (a), sfun_userdata (b)));
 %! assert (numel (whos ("global", "_nwsys_1")), 1);
 %! assert (numel (whos ("global", "_nwsys_2")), 1);
@@ -180,7 +172,7 @@
 
 %!test
 %! ## a terminated block takes no further calls
-%! blk = sfun_start ("bnnetwork", wired ());
+%! blk = sfun_start ("bnnetwork", wired_params ());
 %! sfun_terminate (blk);
 %! fail ("sfun_outputs (blk, 0)", "no such block");
 
@@ -191,7 +183,7 @@
 %! for proto = 1:7
 %!   for k = [1 2 4:12]
 %!     for b = 1:numel (bad)
-%!       p = wired (1, proto, 10, 10, 11, 1, 12, 1, 7, [1 1 1], 8, 1, 9, [1 2 3]);
+%!       p = wired_params (1, proto, 10, 10, 11, 1, 12, 1, 7, [1 1 1], 8, 1, 9, [1 2 3]);
 %!       p{k} = bad{b};
 %!       msg = setup_error (p);
 %!       assert (ischar (msg));

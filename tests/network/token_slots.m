@@ -13,10 +13,6 @@
 %!  p = wired (1, 5, 5, 0, 9, schedule);
 %!endfunction
 
-%!function t = flips (tr, node)
-%!  t = tr.t(find (diff (tr.y{1}{1}(:, node + 1)) != 0) + 1);
-%!endfunction
-
 %!function g = at (s, t)
 %!  g = s.log(find ([s.log.t] == t, 1, "last"));
 %!endfunction
@@ -41,13 +37,13 @@
 %! assert (net_field (s, "rrTurn"), [0; 0; 1; 2; 2; 0; 1; 2; 0; 1]);
 %! assert (net_field (s, "nextHit")(1:5), [1; 1; 2; 5; 6]);
 %! assert (tr.y{1}{2}(:, 3), [3; 3.25; 3.25; 3.5; 3; 3; 3; 3; 3; 3]);
-%! assert (flips (tr, 0), 5);
+%! assert (trigger_flips(tr, 0), 5);
 %! assert_no_live_records ();
 
 %!test
 %! ## ROUND_ROBIN: a turn carries one frame; the second waits for a round
 %! [tr, s] = wired_run (wired (), [0 0 1 2 0; 0 0 1 2 0], 12);
-%! assert (flips (tr, 1), [5; 10]);
+%! assert (trigger_flips(tr, 1), [5; 10]);
 %! assert (at (s, 5).inputQ(1), 1);
 %! assert_no_live_records ();
 
@@ -59,7 +55,7 @@
 %! assert (tr.t, [0; 1; 1; 4; 4; 7; 7; 9; 9; 12]);
 %! assert (net_field (s, "rrTurn"), [0; 0; 1; 1; 2; 2; 0; 0; 1; 1]);
 %! assert (tr.y{1}{2}(3, 3), 3.25);
-%! assert ([flips(tr, 0), flips(tr, 1)], [7 9]);
+%! assert ([trigger_flips(tr, 0), trigger_flips(tr, 1)], [7 9]);
 %! assert (net_field (s, "nextHit")(end), 1e6);
 %! assert_no_live_records ();
 
@@ -73,7 +69,7 @@
 %! assert (tr.y{1}{2}(:, 1), [1; 1.5; 1.25; 1.25; 1.5; 1; 1; 1]);
 %! assert ([at(s, 10).state, at(s, 10).net.sending], [2 0 0 -1]);
 %! assert ([at(s, 20).state, at(s, 20).net.sending], [1 0 0 0]);
-%! assert (flips (tr, 1), 25);
+%! assert (trigger_flips(tr, 1), 25);
 %! assert_no_live_records ();
 
 %!test
@@ -83,7 +79,7 @@
 %! assert (tr.t, [0; 0; 10; 20; 25; 30; 35; 40]);
 %! assert ([at(s, 10).state, at(s, 10).net.sending], [1 0 0 0]);
 %! assert (at (s, 20).state, [2 0 0]);
-%! assert (flips (tr, 1), 35);
+%! assert (trigger_flips(tr, 1), 35);
 %! assert_no_live_records ();
 
 %!test
@@ -92,14 +88,14 @@
 %! [tr, s] = wired_run (slots ([1 0 2]), [0 1 0 3 0; 12 0 1 3 0], 40);
 %! assert (tr.t, [0; 0; 10; 12; 12; 20; 23; 30; 33; 40]);
 %! assert (tr.y{1}{2}(2:5, 2), [2.25; 2.25; 2.25; 2.25]);
-%! assert ([flips(tr, 0), flips(tr, 1)], [23 33]);
+%! assert ([trigger_flips(tr, 0), trigger_flips(tr, 1)], [23 33]);
 %! assert_no_live_records ();
 
 %!test
 %! ## SLOT_SCHEDULE: the node keeps the medium for its next frame inside its
 %! ## slot; a frame that ends with the slot gives the medium up
 %! [tr, s] = wired_run (slots ([1 2]), [0 0 1 3 0; 0 0 1 7 0; 0 0 1 4 0], 40);
-%! assert (flips (tr, 1), [3; 10; 24]);
+%! assert (trigger_flips(tr, 1), [3; 10; 24]);
 %! assert (at (s, 3).state(1), 1);
 %! assert ([at(s, 10).state(1), at(s, 10).net.sending], [0 -1]);
 %! assert (tr.y{1}{2}(find (tr.t == 10, 1, "last"), 1), 1.25);
@@ -114,5 +110,5 @@
 %! assert ([at(s, 20).state, at(s, 20).net.sending], [0 0 0 -1]);
 %! assert (tr.y{1}{2}(find (tr.t == 20), 1), 1);
 %! assert (at (s, 22).state(1), 1);
-%! assert (flips (tr, 1), 25);
+%! assert (trigger_flips(tr, 1), 25);
 %! assert_no_live_records ();
