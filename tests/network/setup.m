@@ -27,6 +27,43 @@
 %!           "Brannic Network: The number of nodes must be an integer > 0");
 %! endfor
 
+%!function s = built (p)
+%!  ## The network record as set-up leaves it, and each node's port memory.
+%!  blk = sfun_start ("bnnetwork", p);
+%!  s = wired_probe ("net", p{2});
+%!  s.portMemory = arrayfun (@(i) wired_probe ("node", p{2}, i).portMemory, 0:s.nbrOfNodes-1);
+%!  sfun_terminate (blk);
+%!endfunction
+
+%!test
+%! ## the record's fields after set-up
+%! s = built (wired_params (1, 1, 2, 5, 3, 4.9, 4, 250, 5, 64.8, 6, 0.25));
+%! assert ({s.type, s.networkNbr, s.nbrOfNodes, s.dataRate, s.minFrameSize, s.lossProb},
+%!         {0, 5, 4, 250, 64, 0.25});
+%! assert ({s.time, s.prevTime, s.rrTime, s.sending, s.rrTurn, s.lastStart, s.nextHit},
+%!         {0, 0, 0, -1, 3, -1, 0});
+%! assert ({s.inputs, s.oldInputs, s.rcvOutputs, s.nodeStatus},
+%!         {zeros(1,4), zeros(1,4), zeros(1,4), [1 2 3 4]});
+%! assert (s.bandwidths, []);
+%! assert (s.slotSchedule, []);
+%! assert (built (wired_params (1, 6.9, 10, 30, 11, 1, 12, 1)).type, 5);
+%! assert (built (wired_params (1, 7)).type, 6);
+
+%!test
+%! ## protocol parameters: shares, slots and the switch memory split over the ports
+%! s = built (wired_params (1, 4, 7, [0.5; 0.25; 0.25]));
+%! assert (s.bandwidths, [0.5 0.25 0.25]);
+%! s = built (wired_params (1, 5, 4, 1000, 8, 10, 9, [1 0 3 3]));
+%! assert ({s.slotTime, s.scheduleLength, s.slotSchedule, s.slotIndex, s.slotStart},
+%!         {0.01, 4, [0 -1 2 2], 3, -0.01});
+%! assert (built (wired_params (1, 5, 8, 1, 9, 2.9)).slotSchedule, 1);
+%! cases = {1, 1, 0, 0; 2, 2, 1, 1; 3, 2, 2, 1};
+%! for k = 1:rows (cases)
+%!   s = built (wired_params (1, 6, 10, 100.7, 11, cases{k,1}, 12, cases{k,2}));
+%!   assert ({s.switchMemory, s.poolMemory, s.portMemory, s.bufferType, s.overflowPolicy},
+%!           {100, 100, [33 33 33], cases{k,3}, cases{k,4}});
+%! endfor
+
 %!test
 %! ## after set-up of 4 nodes: node status i + 1.0, receive triggers 0
 %! assert (first_outputs (wired_params (3, 4)), {[0 0 0 0], [1 2 3 4]});

@@ -9,7 +9,7 @@
 //   f = wired_probe('pop', n, node[, qname])   takes and destroys the head of
 //                                        postprocQ (or qname); [] when empty
 //   s = wired_probe('node', n, node)           protocol fields of a node
-//   s = wired_probe('net', n)                  protocol fields of the network
+//   s = wired_probe('net', n)                  set-up and protocol fields of the network
 //   wired_probe('set', n, node, field, value)  predelay, postdelay, retries,
 //                                              portMemory
 //   wired_probe('srand', seed)   seeds the platform generator the block draws from
@@ -113,8 +113,27 @@ mxArray *row(const double *v, int n) {
 mxArray *netFields(RTnetwork *nw) {
   static const char *f[] = {"time",      "prevTime",  "nextHit",   "sending",  "lastStart",
                             "rrTurn",    "rrTime",    "slotIndex", "slotStart", "poolMemory",
-                            "inputs",    "oldInputs", "rcvOutputs", "nodeStatus"};
-  mxArray *s = mxCreateStructMatrix(1, 1, 14, f);
+                            "inputs",    "oldInputs", "rcvOutputs", "nodeStatus",
+                            "type",      "networkNbr", "nbrOfNodes", "dataRate", "minFrameSize",
+                            "lossProb",  "bandwidths", "slotTime",  "scheduleLength",
+                            "slotSchedule", "switchMemory", "bufferType", "overflowPolicy"};
+  mxArray *s = mxCreateStructMatrix(1, 1, 27, f);
+  mxSetField(s, 0, "type", mxCreateDoubleScalar(nw->type));
+  mxSetField(s, 0, "networkNbr", mxCreateDoubleScalar(nw->networkNbr));
+  mxSetField(s, 0, "nbrOfNodes", mxCreateDoubleScalar(nw->nbrOfNodes));
+  mxSetField(s, 0, "dataRate", mxCreateDoubleScalar(nw->dataRate));
+  mxSetField(s, 0, "minFrameSize", mxCreateDoubleScalar(nw->minFrameSize));
+  mxSetField(s, 0, "lossProb", mxCreateDoubleScalar(nw->lossProb));
+  mxSetField(s, 0, "bandwidths", nw->bandwidths ? row(nw->bandwidths, nw->nbrOfNodes)
+                                                : mxCreateDoubleMatrix(0, 0, mxREAL));
+  mxSetField(s, 0, "slotTime", mxCreateDoubleScalar(nw->slotTime));
+  mxSetField(s, 0, "scheduleLength", mxCreateDoubleScalar(nw->scheduleLength));
+  mxArray *sched = mxCreateDoubleMatrix(nw->slotSchedule ? 1 : 0, nw->slotSchedule ? nw->scheduleLength : 0, mxREAL);
+  for (int k = 0; nw->slotSchedule && k < nw->scheduleLength; k++) mxGetPr(sched)[k] = nw->slotSchedule[k];
+  mxSetField(s, 0, "slotSchedule", sched);
+  mxSetField(s, 0, "switchMemory", mxCreateDoubleScalar(nw->switchMemory));
+  mxSetField(s, 0, "bufferType", mxCreateDoubleScalar(nw->bufferType));
+  mxSetField(s, 0, "overflowPolicy", mxCreateDoubleScalar(nw->overflowPolicy));
   mxSetField(s, 0, "time", mxCreateDoubleScalar(nw->time));
   mxSetField(s, 0, "prevTime", mxCreateDoubleScalar(nw->prevTime));
   mxSetField(s, 0, "nextHit", mxCreateDoubleScalar(nw->nextHit));
