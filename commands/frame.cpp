@@ -111,3 +111,11 @@ void noticef(const char *fmt, ...) {
 }
 
 void outOfMemory(const char *command) { errorReportf("%s: Out of memory!", command); }
+
+void keepModuleLoaded() {
+  static bool locked = false;
+  if (!locked) {
+    mexLock();
+    locked = true;
+  }
+}

@@ -65,6 +65,7 @@ bool queueFrame(const char *prefix, int network, int receiver, const char *recei
     return false;
   }
   if (!canQueue(prefix, nw)) return false;
+  keepModuleLoaded();
   NWmsg *m = new (std::nothrow) NWmsg();
   if (!m) {
     errorReportf("%s Out of memory!", prefix);

@@ -71,6 +71,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
   }
   double priority = mxGetPr(prhs[5])[0];
 
+  keepModuleLoaded();
   NWmsg *m = new (std::nothrow) NWmsg();
   if (!m) {
     destroyPersistent(data);

@@ -22,6 +22,7 @@ bool bnCreateInterruptHandler(char *name, double priority, CodeFcn codeFcn) {
     return false;
   }
 
+  keepModuleLoaded();
   InterruptHandler *handler = new InterruptHandler(name);
   DataNode *node = new (std::nothrow) DataNode(handler, handler->name);
   if (!node) {

@@ -28,6 +28,7 @@ bool bnCreateTask(char *name, double deadline, double priority, CodeFcn codeFcn)
     return false;
   }
 
+  keepModuleLoaded();
   UserTask *task = new UserTask(name);
   DataNode *node = new (std::nothrow) DataNode(task, task->name);
   if (!node) {

@@ -68,3 +68,25 @@
 %! assert ({s.tasks.data s.handlers.data}, {{1}, {4}});
 %! kernel_standin ("destroy");
 %! assert_no_live_records ();
+
+%!test
+%! ## records run their virtual operations in the module that made them: a
+%! ## module asked to go while its records live stays loaded
+%! blk = sfun_start ("bnnetwork", wired_params (2, 9, 3, 2));
+%! kernel_standin ("create");
+%! unwind_protect
+%!   bnCreateTask ("sender", 1, 1, "sin");
+%!   bnCreateInterruptHandler ("nwh", 1, "sin");
+%!   bnInitNetwork (9, 1, "nwh");
+%!   kernel_standin ("bind");
+%!   kernel_standin ("set", "running", "sender");
+%!   bnSendMsg ([9 2], 1:3, 10);
+%!   bnSendMsg2 (9, 2, 1, "plain", 5, 0, 1);
+%!   clear bnCreateTask bnCreateInterruptHandler bnInitNetwork bnSendMsg bnSendMsg2
+%!   s = kernel_standin ("state");
+%!   assert ({s.tasks.name, s.handlers.name}, {"sender", "nwh"});
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy");
+%!   sfun_terminate (blk);
+%! end_unwind_protect
+%! assert_no_live_records ();
