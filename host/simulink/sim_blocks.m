@@ -27,8 +27,11 @@
 ## now) another pass follows at the same t, so code that reacts to an output
 ## sees the outputs of that instant.  A pass that changes no input, output
 ## or signal ends the instant; a block whose signal then stays at or below
-## 0 runs again at the next step.  @var{tnext} (optional, [] for none) is the
-## next time the code wants to run; times not after t are ignored.  The
+## 0 (an event a rounding step away, which the present cannot resolve) gets
+## the smallest step next, at most 100 times in a row and only before 1e6,
+## when a block with nothing pending stays due.  @var{tnext} (optional, []
+## for none) holds times at which the code wants to run; times not after t
+## are ignored, and every time asked for is kept until it is reached.  The
 ## code may return fewer results.  Without @var{userfcn} (or with []) every
 ## block gets zeros on one input port as wide as its first output port.
 ## More than 10000 passes at one instant end the run with an error.
@@ -59,8 +62,11 @@ function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
 
   nb = numel (blocks);
   max_passes = 10000;      # passes at one instant before the run counts as stuck
+  max_crawl = 100;         # smallest steps in a row for a block that stays due
   trace = struct ("t", zeros (0, 1), "u", {cell(1, nb)}, "y", {cell(1, nb)}, "state", []);
   npass = 0;
+  crawl = 0;
+  asked = [];              # times the code asked for, not yet reached
   t = 0;
   err = [];
   try
@@ -84,6 +90,9 @@ function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
         else
           [u, state, tuser] = call_user (userfcn, t, y, state);
           u = normalise_inputs (u, nb);
+          if (isnumeric (tuser) && isreal (tuser))
+            asked = [asked, tuser(tuser > t)(:).'];
+          endif
         endif
         zc = Inf (1, nb);
         for b = 1:nb
@@ -116,8 +125,19 @@ function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
         te = locate (blocks{ahead(k)}, u{ahead(k)}, t, te);
         tn = min (tn, te);
       endif
-      if (! isempty (tuser) && isscalar (tuser) && tuser > t)
-        tn = min (tn, tuser);
+      asked = asked(asked > t);
+      if (! isempty (asked))
+        tn = min (tn, min (asked));
+      endif
+      ## A block whose signal stays at 0 has an event that the present cannot
+      ## resolve (a transmission a rounding step short of its end): step just
+      ## past it. Nothing pending at 1e6 and beyond, and a block that stays
+      ## due step after step, are left to the next step.
+      if (any (zc <= 0) && t < 1e6 && crawl < max_crawl)
+        tn = min (tn, t + eps (t));
+        crawl += 1;
+      else
+        crawl = 0;
       endif
       if (! (tn > t))
         ## The event lies closer than time can resolve: take the smallest step.

@@ -112,3 +112,32 @@
 %! end_try_catch
 %! assert (bnnetwork ("count"), 0);
 %!error <USERFCN returned inputs for 1 block> sim_blocks ({sfun_start("bnnetwork", {1, 1, 3, 1, 0, 0, [], 0, [], 0, 0, 0}), sfun_start("bnnetwork", {1, 2, 3, 1, 0, 0, [], 0, [], 0, 0, 0})}, 1, @(t, y, s) deal ({[0 0 0]}, s, []), [])
+
+%!test
+%! ## a transmission that ends a rounding step after a run is not skipped:
+%! ## at rate 1e7 the end of these frames lies below what t = 1000.3 resolves
+%! for len = [1000 1007 2000]
+%!   [tr, s] = wired_run (wired_params (4, 1e7, 5, 512), [1000.3 0 1 len 0], 2000);
+%!   assert (trigger_flips(tr, 1), 1000.3 + len / 1e7, 1e-9);
+%! endfor
+%! assert_no_live_records ();
+
+%!function [u, s, tn] = asks_once (t, y, s)
+%!  ## At 0 the first pass sends and asks to run again at 3; the second pass
+%!  ## at 0 (after the send) asks for nothing.
+%!  s.calls(end+1) = t;
+%!  tn = [];
+%!  if (t == 0 && ! s.sent)
+%!    s.u(1) = bnSendMsg2 (1, 1, 2, 7, 1, 0, 1);
+%!    s.sent = true;
+%!    tn = 3;
+%!  endif
+%!  u = s.u;
+%!endfunction
+
+%!test
+%! ## a time asked for by any pass at an instant counts
+%! blk = sfun_start ("bnnetwork", wired_params (5, 0, 4, 0.5));
+%! [~, s] = sim_blocks (blk, 10, @asks_once, struct ("u", [0 0 0], "sent", false, "calls", []));
+%! assert (unique (s.calls), [0 2 3 10]);
+%! assert_no_live_records ();

@@ -180,7 +180,8 @@
 %! assert (ischar (ud) && strncmp (ud, "0x", 2));
 %! assert (isa (_nwsys_3, "double") && isscalar (_nwsys_3) && isreal (_nwsys_3));
 %! assert (typecast (_nwsys_3, "uint64"), uint64 (hex2dec (ud(3:end))));
-%! clear -global _nwsys_3
+%! clear _nwsys_3
+%! assert (numel (whos ("global", "_nwsys_3")), 1);
 %! sfun_terminate (blk);
 %! assert (isempty (whos ("global", "_nwsys_3")));
 %! sfun_terminate (blk);  # a second call does nothing
@@ -188,8 +189,10 @@
 %!test
 %! ## a failed check publishes nothing
 %! clear -global _nwsys_4
+%! h = sfun_registry ("new") + 1;
 %! assert (setup_error (wired_params (2, 4, 4, 0)), "The data rate must be > 0");
 %! assert (isempty (whos ("global", "_nwsys_4")));
+%! assert (sfun_registry ("get", h), []);
 
 %!test
 %! ## two blocks with different network numbers side by side
