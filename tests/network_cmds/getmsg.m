@@ -1,23 +1,5 @@
 ## bnGetMsg: taking the frames delivered to a kernel's node.
 
-%!function blk = net (nodes, n)
-%!  if (nargin < 2)
-%!    n = 1;
-%!  endif
-%!  blk = sfun_start ("bnnetwork", {1, n, nodes, 1000, 0, 0, [], 0, [], 0, 0, 0});
-%!endfunction
-
-%!function kernel (varargin)
-%!  ## a kernel with one interface per (network, node) pair, bound
-%!  kernel_standin ("create");
-%!  for k = 1:2:numel (varargin)
-%!    h = sprintf ("h%d", (k + 1) / 2);
-%!    bnCreateInterruptHandler (h, 1, "sin");
-%!    bnInitNetwork (varargin{k}, varargin{k+1}, h);
-%!  endfor
-%!  kernel_standin ("bind");
-%!endfunction
-
 %!function deliver (n, node, varargin)
 %!  ## a frame in the node's postprocQ, as the engine leaves it
 %!  nwprobe ("inject", n, node, "postprocQ", 0, node - 1, varargin{:});
@@ -27,29 +9,17 @@
 %!  c = numel (nwprobe ("queue", n, node, "postprocQ"));
 %!endfunction
 
-%!function e = err ()
-%!  e = kernel_standin ("state").error;
-%!endfunction
-
 %!function r = result (varargin)
 %!  ## whether bnGetMsg assigns a first result; what it prints is dropped
 %!  evalc ("try, v = bnGetMsg (varargin{:}); catch, end");
 %!  r = exist ("v", "var") == 1;
 %!endfunction
 
-%!function done (varargin)
-%!  kernel_standin ("destroy", "all");
-%!  for k = 1:numel (varargin)
-%!    sfun_terminate (varargin{k});
-%!  endfor
-%!  assert_no_live_records ();
-%!endfunction
-
 %!test
 %! ## the oldest frame first, the signal strength only when asked; an empty
 %! ## queue gives [] and 0 without a report
-%! blk = net (3);
-%! kernel (1, 2);
+%! blk = wired_net (3);
+%! bound_kernel (1, 2);
 %! unwind_protect
 %!   deliver (1, 2, "first", -60);
 %!   deliver (1, 2, {2}, -3.5);
@@ -62,17 +32,17 @@
 %!   out = evalc ("[v, s] = bnGetMsg ();");
 %!   assert (out, "");
 %!   assert (size (v), [0 0]);
-%!   assert ({class(v), s, err()}, {"double", 0, false});
+%!   assert ({class(v), s, kernel_error()}, {"double", 0, false});
 %!   assert (bnGetMsg (1), zeros (0, 0));
 %!   assert (waiting (1, 1), 1);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## a frame without a MATLAB value gives [] and is freed
-%! blk = net (3);
-%! kernel (1, 3);
+%! blk = wired_net (3);
+%! bound_kernel (1, 3);
 %! unwind_protect
 %!   deliver (1, 3);
 %!   deliver (1, 3, "next", -1);
@@ -80,15 +50,15 @@
 %!   assert ({v, s}, {zeros(0, 0), 0});
 %!   [v, s] = bnGetMsg ();
 %!   assert ({v, s}, {"next", -1});
-%!   assert (err (), false);
+%!   assert (kernel_error (), false);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## the value handed out is the caller's own
-%! blk = net (2);
-%! kernel (1, 1);
+%! blk = wired_net (2);
+%! bound_kernel (1, 1);
 %! unwind_protect
 %!   x = struct ("k", {1, "two"});
 %!   deliver (1, 1, x);
@@ -97,13 +67,13 @@
 %!   assert (x(1).k, 1);
 %!   assert (waiting (1, 1), 0);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## argument errors: a report and no result
-%! blk = net (2);
-%! kernel (1, 1);
+%! blk = wired_net (2);
+%! bound_kernel (1, 1);
 %! unwind_protect
 %!   deliver (1, 1, "kept");
 %!   usage = "bnGetMsg: Wrong number of input arguments!\nUsage: bnGetMsg or\n       bnGetMsg(network)";
@@ -119,36 +89,36 @@
 %!     kernel_standin ("set", "error", 0);
 %!     args = cases{k, 1};
 %!     assert (evalc ("bnGetMsg (args{:})"), ["??? " cases{k, 2} "\n\n"]);
-%!     assert (err (), true);
+%!     assert (kernel_error (), true);
 %!     assert (result (args{:}), false);
 %!   endfor
 %!   assert (waiting (1, 1), 1);
 %!   assert (result (1), true);
 %!   assert (waiting (1, 1), 0);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## no interface for the network: a report, and still [] and 0
-%! blk = net (2, 2);
-%! kernel (2, 1);
+%! blk = wired_net (2, 2);
+%! bound_kernel (2, 1);
 %! unwind_protect
 %!   deliver (2, 1, "on 2");
 %!   out = evalc ("[v, s] = bnGetMsg ();");
 %!   assert (out, "??? bnGetMsg: Network #1 not present!\n\n");
-%!   assert ({v, s, err()}, {zeros(0, 0), 0, true});
+%!   assert ({v, s, kernel_error()}, {zeros(0, 0), 0, true});
 %!   assert (evalc ("v = bnGetMsg (3);"), "??? bnGetMsg: Network #3 not present!\n\n");
 %!   assert (v, zeros (0, 0));
 %!   assert (bnGetMsg (2), "on 2");
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## of two interfaces on one network the first is used
-%! blk = net (3);
-%! kernel (1, 3, 1, 1);
+%! blk = wired_net (3);
+%! bound_kernel (1, 3, 1, 1);
 %! unwind_protect
 %!   deliver (1, 1, "for the second");
 %!   deliver (1, 3, "for the first");
@@ -156,13 +126,13 @@
 %!   assert (bnGetMsg (), zeros (0, 0));
 %!   assert (waiting (1, 1), 1);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## an interface the kernel block has not bound, and a node the network does
 %! ## not have: error reports with [] and 0, nothing taken
-%! blk = net (3);
+%! blk = wired_net (3);
 %! kernel_standin ("create");
 %! unwind_protect
 %!   bnCreateInterruptHandler ("h", 1, "sin");
@@ -177,14 +147,14 @@
 %!     kernel_standin ("set", "error", 0);
 %!     out = evalc ("[v, s] = bnGetMsg ();");
 %!     assert (out, "??? bnGetMsg: node number out of bounds\n\n");
-%!     assert ({v, s, err()}, {zeros(0, 0), 0, true});
+%!     assert ({v, s, kernel_error()}, {zeros(0, 0), 0, true});
 %!   unwind_protect_cleanup
 %!     nwprobe ("nodes", 1, 3);
 %!   end_unwind_protect
 %!   [v, s] = bnGetMsg ();
 %!   assert ({v, s}, {"kept", -2});
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test

@@ -1,13 +1,6 @@
 ## bnGetMsg2: taking delivered frames from a node of a running wired block
 ## without a kernel.
 
-%!function blk = net (nodes, n)
-%!  if (nargin < 2)
-%!    n = 1;
-%!  endif
-%!  blk = sfun_start ("bnnetwork", {1, n, nodes, 1000, 0, 0, [], 0, [], 0, 0, 0});
-%!endfunction
-
 %!function deliver (node, varargin)
 %!  ## a frame in the node's postprocQ, as the engine leaves it
 %!  nwprobe ("inject", 1, node, "postprocQ", 0, node - 1, varargin{:});
@@ -28,7 +21,7 @@
 %!test
 %! ## a zero trigger returns 0 (and no second result) and takes nothing,
 %! ## whatever the other arguments
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   deliver (2, "kept");
 %!   for trig = {0, 0.7, -0.3, NaN}
@@ -48,7 +41,7 @@
 
 %!test
 %! ## argument tests in their order; notices end without a line break
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   deliver (2, "kept");
 %!   cases = {
@@ -80,7 +73,7 @@
 %!test
 %! ## oldest frame first, with its signal strength; an empty queue prints
 %! ## nothing and assigns no value
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   deliver (3, magic(3), -60);
 %!   deliver (3, struct ("k", {1, 2}), 0);
@@ -101,7 +94,7 @@
 
 %!test
 %! ## a frame without a MATLAB value gives the empty 0-by-0 double and is freed
-%! blk = net (2);
+%! blk = wired_net (2);
 %! unwind_protect
 %!   deliver (2);
 %!   deliver (2, "after");
@@ -118,7 +111,7 @@
 
 %!test
 %! ## the value handed out is the caller's own: taking it frees the frame's copy
-%! blk = net (2);
+%! blk = wired_net (2);
 %! unwind_protect
 %!   x = {1, "two", int8([3 4])};
 %!   deliver (1, x);
@@ -135,7 +128,7 @@
 %! ## before set-up and after termination the network is not found; frames
 %! ## left in the queues go with the block
 %! assert (evalc ("bnGetMsg2 (1, 1, 1)"), "_nwsys_1 not found!\n");
-%! blk = net (2);
+%! blk = wired_net (2);
 %! deliver (1, "never taken");
 %! sfun_terminate (blk);
 %! assert (evalc ("bnGetMsg2 (1, 1, 1)"), "_nwsys_1 not found!\n");
@@ -156,7 +149,7 @@
 %!test
 %! ## kept values holding sparse arrays come back whole (the host's own
 %! ## duplicate of such a value overruns its buffers)
-%! blk = net (2);
+%! blk = wired_net (2);
 %! unwind_protect
 %!   vals = {sparse([1 0 2]), speye(50), sparse([1i 0; 0 2]), {1, sparse(3, 3)}, ...
 %!           struct("a", {sparse([0 5]), 2})};

@@ -1,25 +1,5 @@
 ## bnSendMsg: sending a MATLAB value from a kernel over a wired block.
 
-%!function blk = net (nodes, n)
-%!  ## a CSMA/CD network n of the given size
-%!  if (nargin < 2)
-%!    n = 1;
-%!  endif
-%!  blk = sfun_start ("bnnetwork", {1, n, nodes, 1000, 0, 0, [], 0, [], 0, 0, 0});
-%!endfunction
-
-%!function kernel (varargin)
-%!  ## a kernel with one interface per (network, node) pair, handlers h1, h2 ...,
-%!  ## bound to the running networks
-%!  kernel_standin ("create");
-%!  for k = 1:2:numel (varargin)
-%!    h = sprintf ("h%d", (k + 1) / 2);
-%!    bnCreateInterruptHandler (h, 1, "sin");
-%!    bnInitNetwork (varargin{k}, varargin{k+1}, h);
-%!  endfor
-%!  kernel_standin ("bind");
-%!endfunction
-
 %!function f = pre (node, n)
 %!  if (nargin < 2)
 %!    n = 1;
@@ -31,22 +11,10 @@
 %!  t = kernel_standin ("state").sendTriggers;
 %!endfunction
 
-%!function e = err ()
-%!  e = kernel_standin ("state").error;
-%!endfunction
-
-%!function done (varargin)
-%!  kernel_standin ("destroy", "all");
-%!  for k = 1:numel (varargin)
-%!    sfun_terminate (varargin{k});
-%!  endfor
-%!  assert_no_live_records ();
-%!endfunction
-
 %!test
 %! ## receivers 0 to 4 on a 4-node network, the kernel's own node included
-%! blk = net (4);
-%! kernel (1, 2);
+%! blk = wired_net (4);
+%! bound_kernel (1, 2);
 %! unwind_protect
 %!   for r = [4 0 2 1 3.9]
 %!     bnSendMsg (r, r, 10);
@@ -55,21 +23,21 @@
 %!   assert ([f.receiver], [3 -1 1 0 2]);
 %!   assert ([f.sender], [1 1 1 1 1]);
 %!   assert ({f.data}, {4, 0, 2, 1, 3.9});
-%!   assert (err (), false);
+%!   assert (kernel_error (), false);
 %!   for r = [5 -1 1e10 -Inf]
 %!     assert (evalc ("bnSendMsg (r, 'x', 10)"), "??? bnSendMsg: receiver number out of bounds\n\n");
 %!   endfor
-%!   assert ([numel(pre (2)) err()], [5 true]);
+%!   assert ([numel(pre (2)) kernel_error()], [5 true]);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## [network receiver]: [2 3] and [2.7 3.9] send on network 2 to node 3;
 %! ## a scalar receiver addresses network 1
-%! blk1 = net (4, 1);
-%! blk2 = net (3, 2);
-%! kernel (2, 1, 1, 4);
+%! blk1 = wired_net (4, 1);
+%! blk2 = wired_net (3, 2);
+%! bound_kernel (2, 1, 1, 4);
 %! unwind_protect
 %!   bnSendMsg ([2 3], "a", 10);
 %!   bnSendMsg ([2.7 3.9], "b", 10);
@@ -87,15 +55,15 @@
 %!   assert ([numel(pre (1, 2)) numel(pre (4, 1))], [2 1]);
 %!   assert (trig (), [0 1]);
 %! unwind_protect_cleanup
-%!   done (blk1, blk2);
+%!   tear_down (blk1, blk2);
 %! end_unwind_protect
 
 %!test
 %! ## priority: by default (and with -1e15) the sender's node index, else the
 %! ## value itself
-%! blk1 = net (4, 1);
-%! blk2 = net (4, 2);
-%! kernel (1, 1, 2, 3);
+%! blk1 = wired_net (4, 1);
+%! blk2 = wired_net (4, 2);
+%! bound_kernel (1, 1, 2, 3);
 %! unwind_protect
 %!   bnSendMsg (2, 0, 10);
 %!   bnSendMsg (2, 0, 10, -1e15);
@@ -107,27 +75,27 @@
 %!   assert ([pre(1, 1).priority], [0 0 2.5 -7]);
 %!   assert ([pre(3, 2).priority], [2 2 -1e15 + 1e3]);
 %! unwind_protect_cleanup
-%!   done (blk1, blk2);
+%!   tear_down (blk1, blk2);
 %! end_unwind_protect
 
 %!test
 %! ## length: truncated, not range-tested
-%! blk = net (4);
-%! kernel (1, 1);
+%! blk = wired_net (4);
+%! bound_kernel (1, 1);
 %! unwind_protect
 %!   for len = [2.9 0 -3 -0.5 1e12]
 %!     bnSendMsg (2, 0, len);
 %!   endfor
 %!   assert ([pre(1).length], [2 0 -3 0 2147483647]);
-%!   assert (err (), false);
+%!   assert (kernel_error (), false);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## the time stamp: the kernel's local time plus the sender's pre-delay
-%! blk = net (4);
-%! kernel (1, 2);
+%! blk = wired_net (4);
+%! bound_kernel (1, 2);
 %! unwind_protect
 %!   kernel_standin ("set", "clockOffset", 0.5);
 %!   kernel_standin ("set", "clockDrift", 2.0);
@@ -138,15 +106,15 @@
 %!   assert (f.timestamp, 1.35, 1e-15);
 %!   assert (f.collided, 0);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## the send trigger of the interface flips per frame: 0 -> 1 -> 0, and any
 %! ## value but 0 gives 0; the other interfaces' elements stay
-%! blk1 = net (4, 1);
-%! blk2 = net (4, 2);
-%! kernel (2, 1, 1, 1);
+%! blk1 = wired_net (4, 1);
+%! blk2 = wired_net (4, 2);
+%! bound_kernel (2, 1, 1, 1);
 %! unwind_protect
 %!   assert (trig (), [0 0]);
 %!   bnSendMsg (2, 0, 10);
@@ -161,14 +129,14 @@
 %!     assert (trig (), [7 0]);
 %!   endfor
 %! unwind_protect_cleanup
-%!   done (blk1, blk2);
+%!   tear_down (blk1, blk2);
 %! end_unwind_protect
 
 %!test
 %! ## a failed send changes neither the trigger nor any queue, and sets the flag;
 %! ## the checks come in their order
-%! blk = net (4);
-%! kernel (1, 1);
+%! blk = wired_net (4);
+%! bound_kernel (1, 1);
 %! unwind_protect
 %!   usage = ["bnSendMsg: Wrong number of input arguments!\n" ...
 %!            "Usage: bnSendMsg(receiver, data, length) or\n" ...
@@ -195,20 +163,20 @@
 %!     kernel_standin ("set", "error", 0);
 %!     args = cases{k, 1};
 %!     assert (evalc ("bnSendMsg (args{:})"), ["??? " cases{k, 2} "\n\n"]);
-%!     assert (err (), true);
+%!     assert (kernel_error (), true);
 %!   endfor
 %!   assert (trig (), 0);
 %!   for node = 1:4
 %!     assert (numel (pre (node)), 0);
 %!   endfor
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## the value is copied at send time, whatever its class
-%! blk = net (4);
-%! kernel (1, 1);
+%! blk = wired_net (4);
+%! bound_kernel (1, 1);
 %! unwind_protect
 %!   s = struct ("a", {1, [2 3]}, "b", "text");
 %!   c = {int16(5), {"nested", true}};
@@ -224,26 +192,26 @@
 %!   assert (f(2).data, {int16(5), {"nested", true}});
 %!   assert (f(3).data, magic(4));
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## of two interfaces on one network the first is used
-%! blk = net (4);
-%! kernel (1, 3, 1, 1);
+%! blk = wired_net (4);
+%! bound_kernel (1, 3, 1, 1);
 %! unwind_protect
 %!   bnSendMsg (2, "x", 10);
 %!   assert ([numel(pre (3)) numel(pre (1))], [1 0]);
 %!   assert (trig (), [1 0]);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test
 %! ## an interface the kernel block has not bound, a kernel without send
 %! ## triggers and a node the network does not have: error reports, nothing
 %! ## queued
-%! blk = net (4);
+%! blk = wired_net (4);
 %! kernel_standin ("create");
 %! unwind_protect
 %!   bnCreateInterruptHandler ("h", 1, "sin");
@@ -254,13 +222,13 @@
 %!   kernel_standin ("set", "sendTriggers", []);
 %!   kernel_standin ("set", "error", 0);
 %!   assert (evalc ("bnSendMsg (2, 0, 10)"), "??? bnSendMsg: Network #1 not present!\n\n");
-%!   assert (err (), true);
+%!   assert (kernel_error (), true);
 %!   kernel_standin ("set", "sendTriggers", 0);
 %!   nwprobe ("nodes", 1, 3);
 %!   unwind_protect
 %!     kernel_standin ("set", "error", 0);
 %!     assert (evalc ("bnSendMsg (2, 0, 10)"), "??? bnSendMsg: node number out of bounds\n\n");
-%!     assert (err (), true);
+%!     assert (kernel_error (), true);
 %!   unwind_protect_cleanup
 %!     nwprobe ("nodes", 1, 4);
 %!   end_unwind_protect
@@ -271,7 +239,7 @@
 %!   bnSendMsg (2, 0, 10);
 %!   assert ([numel(pre (4)) trig()], [1 1]);
 %! unwind_protect_cleanup
-%!   done (blk);
+%!   tear_down (blk);
 %! end_unwind_protect
 
 %!test

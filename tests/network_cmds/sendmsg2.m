@@ -1,14 +1,6 @@
 ## bnSendMsg2: queuing a MATLAB value at a node of a running wired block
 ## without a kernel.
 
-%!function blk = net (nodes, n)
-%!  ## a CSMA/CD network n of the given size, 1000 units per second
-%!  if (nargin < 2)
-%!    n = 1;
-%!  endif
-%!  blk = sfun_start ("bnnetwork", {1, n, nodes, 1000, 0, 0, [], 0, [], 0, 0, 0});
-%!endfunction
-
 %!function f = pre (node)
 %!  f = nwprobe ("queue", 1, node, "preprocQ");
 %!endfunction
@@ -20,7 +12,7 @@
 %! for k = [0:6 8]
 %!   assert (evalc ("bnSendMsg2 (args{1:k})"), usage);
 %! endfor
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   for k = [0:6 8]
 %!     assert (evalc ("bnSendMsg2 (args{1:k})"), usage);
@@ -34,7 +26,7 @@
 %!test
 %! ## a zero trigger (0.7 and -0.9 truncate to 0, NaN reads as 0) returns 0 and looks at nothing
 %! ## else, not even a missing network
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   for trig = {0, 0.7, -0.9, NaN}
 %!     out = evalc ("r = bnSendMsg2 (\"x\", {}, [], 5, \"len\", [1 2], trig{1});");
@@ -54,7 +46,7 @@
 %!test
 %! ## argument tests in their order; each prints its notice, assigns nothing and
 %! ## queues nothing
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   cases = {
 %!     {1, 1, 2, 5, 10, 0, "1"},      "bnSendMsg: trigger must be a number.\n"
@@ -91,7 +83,7 @@
 
 %!test
 %! ## bounds on 3 nodes: senders 1 to 3 and receivers 0 to 3 (after truncation)
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   cases = {
 %!     0,    2,    "sender number out of bounds.\n"
@@ -124,7 +116,7 @@
 %!test
 %! ## the frame: length truncated, priority as given, collided 0, signal
 %! ## strength 0, FIFO order at the sender
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   bnSendMsg2 (1, 2, 1, "first", 10.9, 2.5, 1);
 %!   bnSendMsg2 (1, 2, 3, "second", 1, -1e15, 2);
@@ -144,7 +136,7 @@
 
 %!test
 %! ## time stamp: the network's time plus the sender's pre-delay
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   sfun_outputs (blk, 2.0);
 %!   nwprobe ("set", 1, 2, "predelay", 0.01);
@@ -161,7 +153,7 @@
 
 %!test
 %! ## the value travels as a copy taken at send time, class and shape intact
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   x = struct ("a", {1, "two"}, "b", {{3}, int16([4 5])});
 %!   vals = {pi, magic(4), x, "text", {1, "c"}, int32([-1 2]), true, [], 1+2i, single(3), zeros(0, 3)};
@@ -185,7 +177,7 @@
 %!test
 %! ## the result: 1 when the block last sampled 0 at the sender's input, else 0;
 %! ## the command itself changes no trigger
-%! blk = net (3);
+%! blk = wired_net (3);
 %! unwind_protect
 %!   assert (bnSendMsg2 (1, 1, 2, 5, 10, 0, 1), 1);
 %!   assert (bnSendMsg2 (1, 1, 2, 5, 10, 0, 1), 1);
@@ -212,8 +204,8 @@
 %! catch
 %! end_try_catch
 %! assert (evalc ("bnSendMsg2 (3, 1, 2, 5, 10, 0, 1)"), msg);
-%! blk3 = net (2, 3);
-%! blk1 = net (4, 1);
+%! blk3 = wired_net (2, 3);
+%! blk1 = wired_net (4, 1);
 %! unwind_protect
 %!   assert (evalc ("bnSendMsg2 (3, 3, 2, 5, 10, 0, 1)"), "sender number out of bounds.\n");
 %!   assert (bnSendMsg2 (3, 2, 1, "to 3", 10, 0, 1), 1);
