@@ -17,13 +17,15 @@
 //                  [, transmitpower, predelay, postdelay])
 //   kernel_standin('bindhandler', handler, 'trigger', latency)
 //   kernel_standin('bindhandler', handler, 'overrun', taskname ['deadline'|'budget'])
+//   kernel_standin('bindhandler', handler, 'release', taskname [, period])
 //   kernel_standin('bindhandler', handler, 'binding', value)   the bare field
 //   kernel_standin('handler_error', handler, prefix)
 //   kernel_standin('pending', taskname, arrivaltimes)
 //   kernel_standin('enqueue', name, 'readyQ'|'timeQ'|'')
 //   kernel_standin('hook', taskname, hookname)   calls the task's own hook
 //   kernel_standin('settask', name, field, value)   priority, prioRaised,
-//                  raisedPrio, release, absDeadline, state, nbrJobs
+//                  raisedPrio, release, absDeadline, state, nbrJobs,
+//                  deadline, wcet, budget
 //
 // The state of a bound network interface reads the network's node: destroy
 // the kernel (or read no state) once the network block has terminated.
@@ -359,6 +361,19 @@ void bindHandler(int nrhs, const mxArray *prhs[]) {
     h->binding = triggerHandler;
     sys->triggerList->appendNode(new DataNode(h, emptyText));
     sys->nbrOfTriggers++;
+  } else if (kind == "release") {
+    // The task's release handler; with a period it also gets its timer.
+    std::string tname = text(prhs[3], "task");
+    UserTask *t = findTask(sys, tname);
+    if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+    if (nrhs > 4) {
+      h->timer = new Timer("");
+      h->timer->time = 0.0;
+      h->timer->period = number(prhs[4], "period");
+      h->timer->isPeriodic = h->timer->period > 0.0;
+      h->binding = timerHandler;
+    }
+    t->releaseHandler = h;
   } else if (kind == "overrun") {
     std::string tname = text(prhs[3], "task");
     UserTask *t = findTask(sys, tname);
@@ -471,6 +486,12 @@ void setTask(int nrhs, const mxArray *prhs[]) {
     ut->state = static_cast<int>(v);
   else if (field == "nbrJobs")
     ut->nbrJobs = static_cast<int>(v);
+  else if (field == "deadline")
+    ut->deadline = v;
+  else if (field == "wcet")
+    ut->wcet = v;
+  else if (field == "budget")
+    ut->budget = v;
   else
     fail("kernel_standin: cannot set task field '%s'", field.c_str());
 }
