@@ -1,0 +1,3 @@
+# Overrun handlers, task logs and block system calls.
+brannic_add_command(bnAttachDLHandler bnAttachDLHandler.cpp ${CMAKE_SOURCE_DIR}/commands/task/handler_error.cpp)
+brannic_add_command(bnAttachWCETHandler bnAttachWCETHandler.cpp ${CMAKE_SOURCE_DIR}/commands/task/handler_error.cpp)
