@@ -1,0 +1,13 @@
+// bnAbortSimulation: asks the kernel block to stop the simulation, silently.
+#include "frame.h"
+#include "mex.h"
+#include "rtsys.h"
+
+void bnAbortSimulation() { rtsys->error = true; }
+
+// The arguments are not looked at.
+extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int,
+                                                                    const mxArray *[]) {
+  if (!bindKernel()) return;
+  bnAbortSimulation();
+}

@@ -1,0 +1,9 @@
+# Sleep, time and segments; kernel parameters and abort; timers; external
+# triggers.
+set(TASK_DIR ${CMAKE_SOURCE_DIR}/commands/task)
+brannic_add_command(bnSleepUntil ${TASK_DIR}/bnSleepUntil.cpp ${TASK_DIR}/sleep.cpp)
+brannic_add_command(bnSleep ${TASK_DIR}/bnSleep.cpp ${TASK_DIR}/sleep.cpp)
+brannic_add_command(bnCurrentTime ${TASK_DIR}/bnCurrentTime.cpp)
+brannic_add_command(bnSetNextSegment ${TASK_DIR}/bnSetNextSegment.cpp)
+brannic_add_command(bnSetKernelParameter ${TASK_DIR}/bnSetKernelParameter.cpp)
+brannic_add_command(bnAbortSimulation ${TASK_DIR}/bnAbortSimulation.cpp)
