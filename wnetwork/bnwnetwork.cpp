@@ -1,0 +1,323 @@
+// bnwnetwork: the wireless network block.
+#define S_FUNCTION_NAME bnwnetwork
+
+#include <cmath>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <set>
+
+#include "audit.h"
+#include "network.h"
+#include "simstruc.h"
+
+// The network of the block whose method is running; the engine and the radio
+// model reach the network only through it.
+static RTnetwork *nwsys = nullptr;
+
+typedef double (*PathlossFn)(double P, int sender, double xs, double ys, int receiver, double xr,
+                             double yr);
+
+// Shared by every wireless block of a model: the block set up last chooses
+// the path loss for all of them, and the network data is printed once.
+static PathlossFn pathloss = nullptr;
+static char *codeName = nullptr;
+static bool printed2 = false;
+
+// Networks whose global this module put into the workspace.
+static std::set<RTnetwork *> published;
+
+namespace {
+
+enum {
+  P_TYPE = 0,
+  P_NETWORK_NBR,
+  P_NODES,
+  P_DATA_RATE,
+  P_MIN_FRAME,
+  P_POWER,
+  P_THRESHOLD,
+  P_EXPONENT,
+  P_PATHLOSS_SWITCH,
+  P_PATHLOSS_NAME,
+  P_ACKTIMEOUT,
+  P_RETRYLIMIT,
+  P_CODING,
+  P_COUNT
+};
+
+const int NAME_LENGTH = 100;
+
+bool isScalar(const mxArray *p) {
+  return p && mxIsDouble(p) && !mxIsComplex(p) && !mxIsSparse(p) && mxGetM(p) == 1 &&
+         mxGetN(p) == 1;
+}
+
+// Truncation toward zero; false for NaN, infinite or out-of-range values,
+// which then fail the check of the parameter they were meant for.
+bool truncInt(double v, int *out) {
+  if (!std::isfinite(v)) return false;
+  double t = std::trunc(v);
+  if (t < static_cast<double>(INT_MIN) + 1.0 || t > static_cast<double>(INT_MAX)) return false;
+  *out = static_cast<int>(t);
+  return true;
+}
+
+int readInt(const mxArray *p, int fallback) {
+  int v;
+  if (isScalar(p) && truncInt(mxGetPr(p)[0], &v)) return v;
+  return fallback;
+}
+
+double readDouble(const mxArray *p, double fallback) {
+  return isScalar(p) ? mxGetPr(p)[0] : fallback;
+}
+
+double dbmToWatt(double dbm) { return std::pow(10.0, dbm / 10.0) / 1000.0; }
+
+void publish(RTnetwork *nw) {
+  mxArray *lhs[1] = {nullptr};
+  mexCallMATLAB(1, lhs, 0, nullptr, "gcbh");
+  double handle = 0.0;
+  if (lhs[0] && mxIsDouble(lhs[0]) && mxGetNumberOfElements(lhs[0]) >= 1)
+    handle = mxGetPr(lhs[0])[0];
+  if (lhs[0]) mxDestroyArray(lhs[0]);
+
+  char text[64];
+  snprintf(text, sizeof text, "%p", static_cast<void *>(nw));
+  mxArray *args[3] = {mxCreateDoubleScalar(handle), mxCreateString("UserData"),
+                      mxCreateString(text)};
+  mexCallMATLAB(0, nullptr, 3, args, "set_param");
+  for (mxArray *a : args) mxDestroyArray(a);
+
+  mxArray *g = mxCreateDoubleScalar(0.0);
+  std::memcpy(mxGetPr(g), &nw, sizeof nw);
+  char name[32];
+  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
+  mexPutVariable("global", name, g);
+  mxDestroyArray(g);
+  published.insert(nw);
+}
+
+// A network that was never published removes no global: its number may
+// never have been read.
+void unpublish(RTnetwork *nw) {
+  if (!published.erase(nw)) return;
+  char name[32];
+  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
+  mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
+  mexCallMATLAB(0, nullptr, 2, args, "clear");
+  for (mxArray *a : args) mxDestroyArray(a);
+}
+
+void destroyNetwork(RTnetwork *nw) {
+  delete[] nw->inputs;
+  delete[] nw->nodeStatus;
+  delete[] nw->powerOutputs;
+  delete[] nw->rcvOutputs;
+  delete[] nw->oldInputs;
+  unpublish(nw);
+  if (nw->nodes) {
+    for (int i = 0; i < nw->nbrOfNodes; i++) {
+      NWnode *node = nw->nodes[i];
+      if (!node) continue;
+      List *queues[5] = {node->preprocQ, node->inputQ, node->outputQ, node->postprocQ,
+                         node->switchQ};
+      for (List *q : queues) {
+        if (!q) continue;
+        while (Node *n = q->getFirst()) {
+          q->removeNode(n);
+          destroyFrame(static_cast<NWmsg *>(n));
+        }
+        delete q;
+      }
+      delete[] node->signalLevels;
+      delete node;
+    }
+    delete[] nw->nodes;
+  }
+  delete nw;
+}
+
+double c_pathloss(double P, int, double xs, double ys, int, double xr, double yr);
+double matlab_pathloss(double P, int sender, double xs, double ys, int receiver, double xr,
+                       double yr);
+
+// Reads, checks, publishes and builds the network; returns the failed
+// check's message or NULL.
+const char *setUp(SimStruct *S, RTnetwork *nw, int nodes) {
+  const mxArray *pt = ssGetSFcnParam(S, P_TYPE);
+  nw->type = -1;
+  if (isScalar(pt)) {
+    int t = readInt(pt, -1) - 1;
+    if (!std::isfinite(mxGetPr(pt)[0])) t = -1;
+    if (t == 0)
+      nw->type = WLAN_802_11;
+    else if (t == 1)
+      nw->type = CSMA_CA_802_15_4;
+    else {
+      nw->type = t;
+      mexPrintf("Protocol not implemented!\n");
+    }
+  }
+  if (nw->type < 0) return "Error in type argument";
+
+  nw->networkNbr = readInt(ssGetSFcnParam(S, P_NETWORK_NBR), 0);
+  nw->nbrOfNodes = nodes;
+
+  nw->dataRate = readDouble(ssGetSFcnParam(S, P_DATA_RATE), 0.0);
+  if (!(nw->dataRate > 0)) return "The data rate must be > 0";
+  nw->minFrameSize = readInt(ssGetSFcnParam(S, P_MIN_FRAME), -1);
+  if (nw->minFrameSize < 0) return "The minimum frame size must be >= 0";
+
+  const mxArray *pp = ssGetSFcnParam(S, P_POWER);
+  double powerDbm = isScalar(pp) ? mxGetPr(pp)[0] : 0.0;
+  double power = isScalar(pp) ? dbmToWatt(powerDbm) : 0.0;
+  double thresholdDbm = readDouble(ssGetSFcnParam(S, P_THRESHOLD), 0.0);
+  nw->receiverThreshold = dbmToWatt(thresholdDbm);
+
+  nw->pathlossExponent = readDouble(ssGetSFcnParam(S, P_EXPONENT), 0.0);
+  if (!(nw->pathlossExponent > 0)) return "The path loss exponent must be larger than 0";
+
+  if (!printed2) {
+    printed2 = true;
+    mexPrintf("Wireless network data:\n");
+    mexPrintf("Transmit power is:\t%.2f dbm \t<==> %.2f mW\n", powerDbm, power * 1000);
+    mexPrintf("Receiver threshold is:\t%.2f dbm \t<==> %.2e mW\n", thresholdDbm,
+              nw->receiverThreshold * 1000);
+    mexPrintf("Maximum signal reach is calculated to:\t%.2f m\n",
+              std::pow(power / nw->receiverThreshold, 1.0 / nw->pathlossExponent) - 1);
+    mexPrintf("\n");
+  }
+
+  const mxArray *ps = ssGetSFcnParam(S, P_PATHLOSS_SWITCH);
+  if (ps && mxIsChar(ps)) {
+    char choice[NAME_LENGTH];
+    mxGetString(ps, choice, sizeof choice);
+    if (std::strcmp(choice, "on") == 0) {
+      const mxArray *pn = ssGetSFcnParam(S, P_PATHLOSS_NAME);
+      if (!pn || !mxIsChar(pn)) return "No pathloss function defined";
+      char *name = new (std::nothrow) char[NAME_LENGTH];
+      if (!name) return "Out of memory";
+      mxGetString(pn, name, NAME_LENGTH);
+      delete[] codeName;
+      codeName = name;
+      pathloss = matlab_pathloss;
+    } else {
+      pathloss = c_pathloss;
+    }
+  }
+
+  nw->acktimeout = readDouble(ssGetSFcnParam(S, P_ACKTIMEOUT), -1.0);
+  if (!(nw->acktimeout >= 0)) return "The acktimeout must be larger than or equal to 0";
+  nw->retrylimit = readDouble(ssGetSFcnParam(S, P_RETRYLIMIT), -1.0);
+  if (!(nw->retrylimit >= 0)) return "The retrylimit must be larger than or equal to 0";
+  nw->errorCodingThreshold = readDouble(ssGetSFcnParam(S, P_CODING), -1.0);
+  if (!(nw->errorCodingThreshold >= 0 && nw->errorCodingThreshold <= 1))
+    return "The error coding threshold must be in the interval [0,1]";
+
+  publish(nw);
+
+  nw->inputs = new (std::nothrow) double[nodes];
+  nw->oldInputs = new (std::nothrow) double[nodes];
+  nw->rcvOutputs = new (std::nothrow) double[nodes];
+  nw->nodeStatus = new (std::nothrow) double[nodes];
+  nw->powerOutputs = new (std::nothrow) double[nodes];
+  if (!nw->inputs || !nw->oldInputs || !nw->rcvOutputs || !nw->nodeStatus || !nw->powerOutputs)
+    return "Out of memory";
+  for (int i = 0; i < nodes; i++) {
+    nw->inputs[i] = 0.0;
+    nw->oldInputs[i] = 0.0;
+    nw->rcvOutputs[i] = 0.0;
+    nw->nodeStatus[i] = i + 1.0;
+    nw->powerOutputs[i] = 0.0;
+  }
+  nw->time = 0.0;
+  nw->prevTime = 0.0;
+
+  nw->nodes = new (std::nothrow) NWnode *[nodes]();
+  if (!nw->nodes) return "Out of memory";
+  try {
+    for (int i = 0; i < nodes; i++) {
+      nw->nodes[i] = new NWnode();
+      nw->nodes[i]->transmitpower = power;
+      nw->nodes[i]->signalLevels = new double[nodes]();
+    }
+  } catch (const std::bad_alloc &) {
+    return "Out of memory";
+  }
+  nw->sending = -1;
+  return nullptr;
+}
+
+}  // namespace
+
+static void mdlInitializeSizes(SimStruct *S) {
+  ssSetNumSFcnParams(S, P_COUNT);
+  if (ssGetNumSFcnParams(S) != ssGetSFcnParamsCount(S)) return;
+
+  int nodes = readInt(ssGetSFcnParam(S, P_NODES), 0);
+  if (nodes < 1) {
+    ssSetErrorStatus(S, "Brannic Network: The number of nodes must be an integer > 0");
+    return;
+  }
+
+  ssSetNumContStates(S, 0);
+  ssSetNumDiscStates(S, 0);
+  if (!ssSetNumInputPorts(S, 3)) return;
+  ssSetInputPortDirectFeedThrough(S, 0, 0);
+  for (int p = 0; p < 3; p++) ssSetInputPortWidth(S, p, nodes);
+  if (!ssSetNumOutputPorts(S, 3)) return;
+  for (int p = 0; p < 3; p++) ssSetOutputPortWidth(S, p, nodes);
+  ssSetNumSampleTimes(S, 1);
+  ssSetNumRWork(S, 0);
+  ssSetNumIWork(S, 0);
+  ssSetNumPWork(S, 0);
+  ssSetNumModes(S, 0);
+  ssSetNumNonsampledZCs(S, 1);
+  ssSetOptions(S, SS_OPTION_CALL_TERMINATE_ON_EXIT | SS_OPTION_EXCEPTION_FREE_CODE);
+
+  mexPrintf("\n");
+
+  RTnetwork *nw = new (std::nothrow) RTnetwork();
+  if (!nw) {
+    ssSetErrorStatus(S, "Out of memory");
+    return;
+  }
+  ssSetUserData(S, nw);
+  nwsys = nw;
+  const char *msg = setUp(S, nw, nodes);
+  if (msg) {
+    // The host does not terminate a block whose size initialisation failed,
+    // so nothing else would free the record.
+    destroyNetwork(nw);
+    ssSetUserData(S, nullptr);
+    nwsys = nullptr;
+    ssSetErrorStatus(S, msg);
+  }
+}
+
+static void mdlInitializeSampleTimes(SimStruct *S) {
+  ssSetSampleTime(S, 0, CONTINUOUS_SAMPLE_TIME);
+  ssSetOffsetTime(S, 0, FIXED_IN_MINOR_STEP_OFFSET);
+}
+
+#define MDL_START
+static void mdlStart(SimStruct *) {}
+
+#define MDL_INITIALIZE_CONDITIONS
+static void mdlInitializeConditions(SimStruct *) {}
+
+#include "wengine.inc"
+
+static void mdlTerminate(SimStruct *S) {
+  nwsys = static_cast<RTnetwork *>(ssGetUserData(S));
+  if (!nwsys) return;
+  destroyNetwork(nwsys);
+  ssSetUserData(S, nullptr);
+  nwsys = nullptr;
+}
+
+#include "sfun_glue.h"
