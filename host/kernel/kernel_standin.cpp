@@ -7,6 +7,8 @@
 //   kernel_standin('select', k)
 //   kernel_standin('set', field, value)   time clockOffset clockDrift initPhase
 //                                         error running sendTriggers
+//                                         initialised (installs or removes
+//                                         the priority function)
 //   s = kernel_standin('state')
 //   kernel_standin('bind')                Network records to their networks
 //   kernel_standin('destroy' [, 'all'])
@@ -270,6 +272,8 @@ void set(int nrhs, const mxArray *prhs[]) {
     sys->initPhase = v != 0.0;
   else if (field == "error")
     sys->error = v != 0.0;
+  else if (field == "initialised")
+    sys->priorityFcn = v != 0.0 ? effectivePriority : nullptr;
   else
     fail("kernel_standin: cannot set '%s'", field.c_str());
 }
