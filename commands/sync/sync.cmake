@@ -2,3 +2,7 @@
 brannic_add_command(bnCreateSemaphore ${CMAKE_CURRENT_LIST_DIR}/bnCreateSemaphore.cpp)
 brannic_add_command(bnTake ${CMAKE_CURRENT_LIST_DIR}/bnTake.cpp)
 brannic_add_command(bnGive ${CMAKE_CURRENT_LIST_DIR}/bnGive.cpp)
+brannic_add_command(bnCreateMonitor ${CMAKE_CURRENT_LIST_DIR}/bnCreateMonitor.cpp)
+brannic_add_command(bnEnterMonitor ${CMAKE_CURRENT_LIST_DIR}/bnEnterMonitor.cpp)
+brannic_add_command(bnExitMonitor ${CMAKE_CURRENT_LIST_DIR}/bnExitMonitor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exit_monitor.cpp)

@@ -112,7 +112,14 @@
 %!             report ("bnCreateSemaphore: Name of semaphore not unique!"));
 %!   endfor
 %!   assert (sem ("a").value, 1);
-%!   assert (numel (kernel_standin ("state").semaphores), rows (cases));
+%!   ## another kind of object of the same name does not collide
+%!   bnCreateMonitor ("m", 0);
+%!   assert (evalc ("bnCreateSemaphore ('m', 1)"), "");
+%!   assert (numel (kernel_standin ("state").semaphores), rows (cases) + 1);
+%!   ## the kernel check comes before the lookup
+%!   kernel_standin ("set", "initialised", 0);
+%!   assert (evalc ("bnCreateSemaphore ('a', 1)"), ...
+%!           report ("bnCreateSemaphore: Kernel must be initialized before creation of semaphores!"));
 %! unwind_protect_cleanup
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
