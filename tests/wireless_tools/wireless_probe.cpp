@@ -9,6 +9,7 @@
 //   s = wireless_probe('net', n)                  fields of the network
 //   wireless_probe('set', n, node, field, value)  postdelay, transmitpower
 //   wireless_probe('srand', seed)   seeds the platform generator the block draws from
+//   v = wireless_probe('rand')      its next value; wireless_probe('randmax'): RAND_MAX
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -76,6 +77,14 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
   std::string v = verb;
   if (v == "srand" && nrhs == 2) {
     srand(static_cast<unsigned>(num(prhs[1], "seed")));
+    return;
+  }
+  if (v == "rand" && nrhs == 1) {
+    plhs[0] = mxCreateDoubleScalar(rand());
+    return;
+  }
+  if (v == "randmax" && nrhs == 1) {
+    plhs[0] = mxCreateDoubleScalar(RAND_MAX);
     return;
   }
   if (nrhs < 2) mexErrMsgTxt("wireless_probe: network expected");
