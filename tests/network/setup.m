@@ -108,7 +108,7 @@
 %!   6, [0 0],    "The loss probability must be between 0 and 1"
 %! };
 %! for k = 1:rows (cases)
-%!   assert (setup_error (wired_params (cases{k,1}, cases{k,2})), cases{k,3}, sprintf ("case %d", k));
+%!   assert (setup_error (wired_params (cases{k,1}, cases{k,2})), cases{k,3});
 %! endfor
 
 %!test
@@ -144,7 +144,7 @@
 %!   [1 2], [1 2],    "The slot size must be > 0"
 %! };
 %! for k = 1:rows (cases)
-%!   assert (setup_error (slots (cases{k,1}, cases{k,2})), cases{k,3}, sprintf ("case %d", k));
+%!   assert (setup_error (slots (cases{k,1}, cases{k,2})), cases{k,3});
 %! endfor
 %! assert (setup_error (wired_params (8, 0, 9, [])), "");
 
@@ -168,7 +168,7 @@
 %!   100, 1, -2,  "Error in buffer type argument"
 %! };
 %! for k = 1:rows (cases)
-%!   assert (setup_error (sw (cases{k,1}, cases{k,2}, cases{k,3})), cases{k,3+1}, sprintf ("case %d", k));
+%!   assert (setup_error (sw (cases{k,1}, cases{k,2}, cases{k,3})), cases{k,3+1});
 %! endfor
 %! assert (setup_error (wired_params (10, 0, 11, 0, 12, 0)), "");
 

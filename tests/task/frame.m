@@ -113,16 +113,16 @@
 %! for i = 1:rows (cases)
 %!   [cmd, args, expected, created] = cases{i, :};
 %!   [out, s] = attempt (cmd, args);
-%!   assert (out, expected, sprintf ("case %d", i));
-%!   assert (s.error, ! isempty (expected), sprintf ("case %d", i));
+%!   assert (out, expected);
+%!   assert (s.error, ! isempty (expected));
 %!   objs = s.tasks;
 %!   if (strcmp (cmd, H))
 %!     objs = s.handlers;
 %!   endif
 %!   if (isempty (created))
-%!     assert (numel (objs), 0, sprintf ("case %d", i));
+%!     assert (numel (objs), 0);
 %!   else
-%!     assert ({objs.name}, {created}, sprintf ("case %d", i));
+%!     assert ({objs.name}, {created});
 %!   endif
 %! endfor
 %! assert_no_live_records ();

@@ -88,7 +88,7 @@
 %!     args = cases{i, 1};
 %!     clear x
 %!     out = evalc ("try, x = bnCallBlockSystem (args{:}); catch, end");
-%!     assert (out, report (cases{i, 2}), sprintf ("case %d", i));
+%!     assert (out, report (cases{i, 2}));
 %!     assert (exist ("x", "var"), 0);
 %!     assert (kernel_standin ("state").error, true);
 %!     assert (blocks ("t"), cell (1, 0));

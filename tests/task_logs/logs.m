@@ -80,10 +80,10 @@
 %!     if (! isempty (expected))
 %!       expected = report (expected);
 %!     endif
-%!     assert (evalc ("bnCreateLog (args{:})"), expected, sprintf ("case %d", i));
+%!     assert (evalc ("bnCreateLog (args{:})"), expected);
 %!     s = st ();
-%!     assert (s.error, ! isempty (expected), sprintf ("case %d", i));
-%!     assert (s.tasks.nbrUserLogs, double (isempty (expected)), sprintf ("case %d", i));
+%!     assert (s.error, ! isempty (expected));
+%!     assert (s.tasks.nbrUserLogs, double (isempty (expected)));
 %!   unwind_protect_cleanup
 %!     kernel_standin ("destroy");
 %!   end_unwind_protect
@@ -179,8 +179,8 @@
 %!       if (! isempty (expected))
 %!         expected = report (expected);
 %!       endif
-%!       assert (evalc ("feval (C, args{:})"), expected, sprintf ("%s %d", C, i));
-%!       assert (st ().error, ! isempty (expected), sprintf ("%s %d", C, i));
+%!       assert (evalc ("feval (C, args{:})"), expected);
+%!       assert (st ().error, ! isempty (expected));
 %!     unwind_protect_cleanup
 %!       kernel_standin ("destroy");
 %!     end_unwind_protect

@@ -60,7 +60,7 @@
 %!     kernel_with ({"t"}, {"h"});
 %!     unwind_protect
 %!       args = cases{i, 1};
-%!       assert (evalc ("feval (C, args{:})"), report (cases{i, 2}), sprintf ("%s %d", C, i));
+%!       assert (evalc ("feval (C, args{:})"), report (cases{i, 2}));
 %!       s = st ();
 %!       assert (s.error, true);
 %!       assert ({s.tasks.dlHandler s.tasks.wcetHandler}, {"", ""});

@@ -86,7 +86,7 @@
 %!       else
 %!         out = evalc ("bnCreatePeriodicTimer (tname, t0, 1, hname)");
 %!       endif
-%!       assert (out, report (msg), sprintf ("%s %d", cmd{1}, i));
+%!       assert (out, report (msg));
 %!       assert (st ().error, true);
 %!     endfor
 %!   endfor
