@@ -9,6 +9,8 @@
 //                                         error running sendTriggers
 //                                         initialised (installs or removes
 //                                         the priority function)
+//                                         waitingCmp (installs or removes
+//                                         the waiting-queue ordering)
 //   s = kernel_standin('state')
 //   kernel_standin('bind')                Network records to their networks
 //   kernel_standin('destroy' [, 'all'])
@@ -274,6 +276,8 @@ void set(int nrhs, const mxArray *prhs[]) {
     sys->error = v != 0.0;
   else if (field == "initialised")
     sys->priorityFcn = v != 0.0 ? effectivePriority : nullptr;
+  else if (field == "waitingCmp")
+    sys->waitingCmp = v != 0.0 ? priorityCmp : nullptr;
   else
     fail("kernel_standin: cannot set '%s'", field.c_str());
 }
