@@ -1,0 +1,86 @@
+## Event timing and outputs of the wireless block, and the message road with
+## the kernel-less commands.
+
+%!function p = wl (varargin)
+%!  ## WLAN network 1 of 3 nodes at 1000 units/s, 20 dBm, threshold -80 dBm,
+%!  ## exponent 2, no retries; pairs set parameter k to v.
+%!  p = {1, 1, 3, 1000, 0, 20, -80, 2, "off", "", 0.001, 0, 0};
+%!  for k = 1:2:numel (varargin)
+%!    p{varargin{k}} = varargin{k+1};
+%!  endfor
+%!endfunction
+
+%!function blk = started (p)
+%!  evalc ("blk = sfun_start ('bnwnetwork', p);");
+%!endfunction
+
+%!test
+%! ## every engine run of a protocol that is not implemented prints its
+%! ## notice: one run at the first output step, one per changed trigger
+%! blk = started (wl (1, 5));
+%! z = zeros (1, 3);
+%! assert (evalc ("sfun_outputs (blk, 0);"), "Protocol not implemented!\n");
+%! assert (evalc ("sfun_outputs (blk, 0.1);"), "");
+%! cases = {[0.1 0 0], 0; [0.2000001 0 0], 1; [1 1 0], 2; [1 1 1], 1};
+%! for k = 1:rows (cases)
+%!   t = 0.1 + k;
+%!   sfun_zc (blk, t, cases{k,1}, z, z);
+%!   out = evalc ("sfun_outputs (blk, t);");
+%!   assert (numel (strfind (out, "Protocol not implemented!\n")), cases{k,2});
+%! endfor
+%! sfun_terminate (blk);
+
+%!test
+%! ## the zero-crossing signal is the time left until the next event; the
+%! ## positions are sampled there
+%! blk = started (wl ());
+%! sfun_outputs (blk, 0);
+%! assert (sfun_zc (blk, 0.5, [0 0 0], [1 2 3], [4 5 6]), 1e6 - 0.5);
+%! assert ([wireless_probe("node", 1, 2).xpos, wireless_probe("node", 1, 2).ypos], [3 6]);
+%! wireless_probe ("send", 1, 0, 1, 10, 0.5);
+%! assert (sfun_zc (blk, 0.5, [1 0 0], [1 2 3], [4 5 6]), 0);
+%! y = sfun_outputs (blk, 0.5);
+%! assert (y, {[0 0 0], [1.5 2 3], [0.1 0 0]});
+%! assert (sfun_zc (blk, 0.5, [1 0 0], [1 2 3], [4 5 6]), 0.01, 1e-12);
+%! ## a new transmit power shows on output 3 from the next run; the levels
+%! ## keep the value of the transmission's start
+%! wireless_probe ("set", 1, 0, "transmitpower", 0.5);
+%! sfun_zc (blk, 0.505, [1 0 1], [1 2 3], [4 5 6]);
+%! y = sfun_outputs (blk, 0.505);
+%! assert (y{3}, [0.5 0 0]);
+%! assert (wireless_probe ("node", 1, 1).signalLevels(1), 0.1 / (1 + sqrt (2))^2, 1e-15);
+%! sfun_zc (blk, 0.51, [1 0 1], [1 2 3], [4 5 6]);
+%! y = sfun_outputs (blk, 0.51);
+%! assert (y, {[0 1 0], [1 2 3], [0 0 0]});
+%! sfun_terminate (blk);
+%! assert_no_live_records ();
+
+%!function [u, s, tn] = exchange (t, y, s)
+%!  ## node 1 sends two values to node 3 at 0.1 and 0.2; node 3 takes what
+%!  ## arrives with bnGetMsg2
+%!  times = [0.1 0.2];
+%!  if (s.k <= 2 && t >= times(s.k))
+%!    s.u(1) = bnSendMsg2 (1, 1, 3, s.values{s.k}, 50, 0, 1);
+%!    s.k += 1;
+%!  endif
+%!  tn = times(s.k:end);
+%!  while (y{1}{1}(3) != s.seen)
+%!    s.seen = 1 - s.seen;
+%!    [v, strength] = bnGetMsg2 (1, 3, 1);
+%!    s.got(end+1, :) = {t, v, strength};
+%!  endwhile
+%!  u = {{s.u, [0 10 30], [0 0 40]}};
+%!endfunction
+
+%!test
+%! ## the message road without a kernel, values of any kind
+%! blk = started (wl ());
+%! s = struct ("u", [0 0 0], "seen", 0, "k", 1, "got", {cell(0, 3)},
+%!             "values", {{sparse([1 0 2]), struct("a", {1, "x"})}});
+%! [tr, s] = sim_blocks (blk, 0.5, @exchange, s);
+%! assert (size (s.got), [2 3]);
+%! assert ([s.got{:, 1}], [0.15 0.25], 1e-9);
+%! assert (s.got(:, 2)', s.values);
+%! assert ([s.got{:, 3}], 20 - 20 * log10 (51) * [1 1], 1e-9);
+%! assert (trigger_flips (tr, 2)', [0.15 0.25], 1e-9);
+%! assert_no_live_records ();
