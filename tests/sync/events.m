@@ -297,3 +297,31 @@
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## the waiting queue takes the kernel's ordering as it is at creation:
+%! ## without one, first in first out
+%! kernel_standin ("create");
+%! unwind_protect
+%!   tasks ({"A", "B", "C"}, [3 2 1]);
+%!   bnCreateMonitor ("m", 0);
+%!   kernel_standin ("set", "waitingCmp", 0);
+%!   bnCreateEvent ("fifo");
+%!   kernel_standin ("set", "waitingCmp", 1);
+%!   bnCreateEvent ("sorted", "m");
+%!   kernel_standin ("set", "waitingCmp", 0);
+%!   for who = {"A", "B", "C"}
+%!     run_as (who{1}, "bnWait", "fifo");
+%!   endfor
+%!   assert (ev ("fifo").waitingQ, {"A", "B", "C"});
+%!   kernel_standin ("set", "running", "");
+%!   bnNotifyAll ("fifo");
+%!   for who = {"A", "B", "C"}
+%!     run_as (who{1}, "bnEnterMonitor", "m");
+%!     run_as (who{1}, "bnWait", "sorted");
+%!   endfor
+%!   assert (ev ("sorted").waitingQ, {"C", "B", "A"});
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy");
+%! end_unwind_protect
+%! assert_no_live_records ();

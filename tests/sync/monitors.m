@@ -322,3 +322,25 @@
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## the waiting queue takes the kernel's ordering as it is at creation:
+%! ## without one, first in first out
+%! kernel_standin ("create");
+%! unwind_protect
+%!   tasks ({"H", "A", "B", "C", "D", "E", "F"}, [1 3 2 1 3 2 1]);
+%!   kernel_standin ("set", "waitingCmp", 0);
+%!   bnCreateMonitor ("fifo", 0);
+%!   kernel_standin ("set", "waitingCmp", 1);
+%!   bnCreateMonitor ("sorted", 0);
+%!   kernel_standin ("set", "waitingCmp", 0);
+%!   run_as ("H", "bnEnterMonitor", "fifo");
+%!   run_as ("H", "bnEnterMonitor", "sorted");
+%!   for who = {"A", "fifo"; "B", "fifo"; "C", "fifo"; "D", "sorted"; "E", "sorted"; "F", "sorted"}'
+%!     run_as (who{1}, "bnEnterMonitor", who{2});
+%!   endfor
+%!   assert ({mon("fifo").waitingQ mon("sorted").waitingQ}, {{"A", "B", "C"}, {"F", "E", "D"}});
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy");
+%! end_unwind_protect
+%! assert_no_live_records ();
