@@ -87,3 +87,19 @@
 %! assert (st(2) >= st(1) + 0.1 + 1.92e-4 - 1e-9);
 %! assert (s.got(:, 2:3), [1 1; 2 2]);
 %! assert (max (sum (vertcat (s.log.inputQ), 2)), 1);
+
+%!test
+%! ## WLAN: after the k-th failure the sender waits the ACK time-out and
+%! ## backoff_802_11(k) slots: 0..31 after the first, 0..63 after the second
+%! r = draws (4, 2);
+%! assert (mod (r(1), 32) != 0 && mod (r(2), 64) != 0);
+%! [tr, s] = wireless_run (wl (11, 0, 12, 2), [0.01 0 0 10], 0.2, [0 1 2; 0 0 0]);
+%! st = starts (tr, 0);
+%! assert (numel (st), 3);
+%! assert (diff (st'), 0.01 + 5e-5 + [mod(r(1), 32), mod(r(2), 64)] * 2e-5, 1e-9);
+%! ## with an ACK time-out longer than the backoff, each retry starts when
+%! ## its time-out has passed
+%! [tr, s] = wireless_run (wl (11, 0.005, 12, 1), [0.01 0 0 10], 0.2, [0 1 2; 0 0 0]);
+%! assert (starts (tr, 0)', [0.01 0.025], 1e-9);
+%! assert (size (s.got), [0 4]);
+%! assert_no_live_records ();
