@@ -32,6 +32,14 @@
 %!  error ("no radio here");
 %!endfunction
 
+%!function P = empty_loss (varargin)
+%!  P = [];
+%!endfunction
+
+%!function P = text_loss (varargin)
+%!  P = "1e-3";
+%!endfunction
+
 %!test
 %! ## built-in path loss: levels while a frame flies, cleared when it ends
 %! [tr, s] = wireless_run (wl (), [0.001 0 1 100], 0.3, [0 3; 0 4], @levels_at, 0.05);
@@ -84,10 +92,13 @@
 %! clear -global flat_level flat_calls
 
 %!test
-%! ## a failing user function: a notice per call, level 0.0, the frame fails
-%! out = evalc ("[~, s] = wireless_run (wl (9, 'on', 10, 'failing_loss'), [0.001 0 1 10], 0.1, [0 0; 0 0]);");
-%! assert (out, repmat ("Error while trying to call the user specified pathloss function\n", 1, 2));
-%! assert (size (s.got), [0 4]);
+%! ## a failing user function, or one whose result is no number: a notice
+%! ## per call, level 0.0, the frame fails
+%! for f = {"failing_loss", "empty_loss", "text_loss"}
+%!   out = evalc ("[~, s] = wireless_run (wl (9, 'on', 10, f{1}), [0.001 0 1 10], 0.1, [0 0; 0 0]);");
+%!   assert (out, repmat ("Error while trying to call the user specified pathloss function\n", 1, 2));
+%!   assert (size (s.got), [0 4]);
+%! endfor
 %! evalc ("blk = sfun_start ('bnwnetwork', wl ());");
 %! sfun_terminate (blk);
 %! assert_no_live_records ();

@@ -42,6 +42,11 @@
 %! out = evalc ("blk = sfun_start ('bnwnetwork', wl (6, 0));");
 %! sfun_terminate (blk);
 %! assert (strfind (out, "Transmit power is:\t0.00 dbm \t<==> 1.00 mW\n") > 0);
+%! ## a threshold that cannot be read counts as 0 dBm
+%! clear bnwnetwork
+%! out = evalc ("blk = sfun_start ('bnwnetwork', wl (6, 0, 7, 'x'));");
+%! sfun_terminate (blk);
+%! assert (strfind (out, "Receiver threshold is:\t0.00 dbm \t<==> 1.00e+00 mW\n") > 0);
 
 %!test
 %! ## node counts: truncated toward zero, anything not an integer > 0 fails first
@@ -99,7 +104,18 @@
 %!          12, -1, "The retrylimit must be larger than or equal to 0";
 %!          13, -0.01, "The error coding threshold must be in the interval [0,1]";
 %!          13, 1.01, "The error coding threshold must be in the interval [0,1]";
-%!          5, 0, ""; 8, 0.001, ""; 11, 0, ""; 12, 0, ""; 13, 0, ""; 13, 1, ""};
+%!          5, 0, ""; 8, 0.001, ""; 11, 0, ""; 12, 0, ""; 13, 0, ""; 13, 1, "";
+%!          ## a value that cannot be read fails its check
+%!          4, NaN, "The data rate must be > 0";
+%!          5, "x", "The minimum frame size must be >= 0";
+%!          5, NaN, "The minimum frame size must be >= 0";
+%!          8, [], "The path loss exponent must be larger than 0";
+%!          8, NaN, "The path loss exponent must be larger than 0";
+%!          11, "a", "The acktimeout must be larger than or equal to 0";
+%!          12, {1}, "The retrylimit must be larger than or equal to 0";
+%!          13, [0 1], "The error coding threshold must be in the interval [0,1]";
+%!          13, NaN, "The error coding threshold must be in the interval [0,1]";
+%!          2, "n", ""; 6, "p", ""; 7, [1 2], ""; 9, 5, ""};
 %! for k = 1:rows (cases)
 %!   assert (setup_error (wl (cases{k,1}, cases{k,2})), cases{k,3});
 %! endfor
