@@ -84,3 +84,35 @@
 %! assert ([s.got{:, 3}], 20 - 20 * log10 (51) * [1 1], 1e-9);
 %! assert (trigger_flips (tr, 2)', [0.15 0.25], 1e-9);
 %! assert_no_live_records ();
+
+%!function [u, s, tn] = two_nets (t, y, s)
+%!  ## network 1 sends from node 1 to 2 at 0.1, network 2 from node 2 to 1 at 0.2
+%!  if (s.k == 1 && t >= 0.1)
+%!    s.u1(1) = bnSendMsg2 (1, 1, 2, "one", 10, 0, 1);
+%!    s.k = 2;
+%!  elseif (s.k == 2 && t >= 0.2)
+%!    s.u2(2) = bnSendMsg2 (2, 2, 1, "two", 20, 0, 1);
+%!    s.k = 3;
+%!  endif
+%!  if (y{1}{1}(2) != s.seen(1))
+%!    s.seen(1) = y{1}{1}(2);
+%!    s.got(end+1, :) = {t, bnGetMsg2(1, 2, 1)};
+%!  endif
+%!  if (y{2}{1}(1) != s.seen(2))
+%!    s.seen(2) = y{2}{1}(1);
+%!    s.got(end+1, :) = {t, bnGetMsg2(2, 1, 1)};
+%!  endif
+%!  u = {{s.u1, [0 1], [0 0]}, {s.u2, [0 1], [0 0]}};
+%!  tn = [0.1 0.2](s.k:end);
+%!endfunction
+
+%!test
+%! ## two wireless blocks side by side, each with its own network
+%! b1 = started (wl (3, 2));
+%! b2 = started (wl (1, 2, 2, 2, 3, 2, 4, 100));
+%! s = struct ("k", 1, "u1", [0 0], "u2", [0 0], "seen", [0 0], "got", {cell(0, 2)});
+%! [~, s] = sim_blocks ({b1, b2}, 1, @two_nets, s);
+%! assert (s.got(:, 2)', {"one", "two"});
+%! assert (s.got{1, 1}, 0.11, 1e-9);
+%! assert (s.got{2, 1} >= 0.4 - 1e-9 && s.got{2, 1} <= 0.4 + 8 * 3.2e-4 + 1e-9);
+%! assert_no_live_records ();
