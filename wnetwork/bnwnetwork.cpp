@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <set>
+#include <vector>
 
 #include "audit.h"
 #include "network.h"
@@ -152,7 +153,6 @@ const char *setUp(SimStruct *S, RTnetwork *nw, int nodes) {
   nw->type = -1;
   if (isScalar(pt)) {
     int t = readInt(pt, -1) - 1;
-    if (!std::isfinite(mxGetPr(pt)[0])) t = -1;
     if (t == 0)
       nw->type = WLAN_802_11;
     else if (t == 1)
