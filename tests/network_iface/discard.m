@@ -51,7 +51,7 @@
 %!     ifaceprobe ("sending", 1, -1);
 %!     ifaceprobe ("state", 1, 2, 0);
 %!     left = nwprobe ("queue", 1, 2, "inputQ");
-%!     assert ({out, n, frames(2, "preprocQ"), numel(left)}, {"", c(4), 0, c(5)}, num2str (c));
+%!     assert ({out, n, frames(2, "preprocQ"), numel(left)}, {"", c(4), 0, c(5)});
 %!     if (c(5) == 1)
 %!       assert (left.data, 10);
 %!     endif
@@ -133,7 +133,7 @@
 %!     args = cases{k, 1};
 %!     v = "none";
 %!     out = evalc ("v = bnDiscardUnsentMessages (args{:});", "");
-%!     assert ({out, v, kernel_error()}, {["??? " cases{k, 2} "\n\n"], cases{k, 3}, true}, num2str (k));
+%!     assert ({out, v, kernel_error()}, {["??? " cases{k, 2} "\n\n"], cases{k, 3}, true});
 %!   endfor
 %!   ## an interface the kernel block has not bound yet: nothing is followed
 %!   bnCreateInterruptHandler ("h", 1, "sin");

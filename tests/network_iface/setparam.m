@@ -25,7 +25,7 @@
 %!   };
 %!   for k = 1:rows (cases)
 %!     args = cases{k, 1};
-%!     assert (evalc ("bnSetNetworkParameter (args{:})"), "", num2str (k));
+%!     assert (evalc ("bnSetNetworkParameter (args{:})"), "");
 %!     n = iface (1);
 %!     assert (n.node.(cases{k, 2}), cases{k, 3}, 1e-18);
 %!   endfor
@@ -122,7 +122,7 @@
 %!   for k = 1:rows (cases)
 %!     kernel_standin ("set", "error", 0);
 %!     args = cases{k, 1};
-%!     assert (evalc ("bnSetNetworkParameter (args{:})"), ["??? " cases{k, 2} "\n\n"], num2str (k));
+%!     assert (evalc ("bnSetNetworkParameter (args{:})"), ["??? " cases{k, 2} "\n\n"]);
 %!     assert (kernel_error (), true);
 %!   endfor
 %!   n = iface (1);

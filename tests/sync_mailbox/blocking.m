@@ -136,7 +136,7 @@
 %!   assert (evalc ("bnFetch ('b')"), "??? bnFetch: Previously fetched message was not retrieved!\n\n\n");
 %!   s = st ();
 %!   mb = s.mailboxes;
-   assert ({s.error, mb.count, mb.buffer}, {true, 1, 0, {"y"}, cell(1, 0)});
+%!   assert ({s.error, mb.count, mb.buffer}, {true, 1, 0, {"y"}, cell(1, 0)});
 %!   assert (task ("r1").mailboxMsg, "x");
 %!   out = evalc ("v = bnRetrieve ('b');");
 %!   assert ({out, v}, {"", "x"});

@@ -58,7 +58,7 @@
 %!   for k = 1:rows (cases)
 %!     kernel_standin ("set", "error", 0);
 %!     args = cases{k, 1};
-%!     assert (evalc ("bnCreateMailbox (args{:})"), ["??? " cases{k, 2} "\n\n"], num2str (k));
+%!     assert (evalc ("bnCreateMailbox (args{:})"), ["??? " cases{k, 2} "\n\n"]);
 %!     assert (kernel_standin ("state").error, true);
 %!   endfor
 %!   mb = boxes ();
@@ -91,10 +91,10 @@
 %!          "bnFetch ('m')", "bnFetch (1, 2)", "bnRetrieve ('m')", "bnTryFetch ('m')", ...
 %!          "bnTryPost ('m', 1)", "bnTryPost ()"};
 %! for c = calls
-%!   assert (evalc (c{1}), notice, c{1});
+%!   assert (evalc (c{1}), notice);
 %! endfor
 %! for c = {"bnTryPost ('m', 1)", "bnTryFetch ('m')", "bnRetrieve ('m')"}
 %!   evalc (["clear v; v = " c{1} ";"], "v = 'none';");
-%!   assert (v, "none", c{1});
+%!   assert (v, "none");
 %! endfor
 %! assert_no_live_records ();

@@ -79,8 +79,8 @@
 %!     kernel_standin ("set", "error", 0);
 %!     v = "none";
 %!     out = evalc ("v = feval (cmd, args{:});", "");
-%!     assert (out, ["??? " cmd ": " msg "\n\n"], cmd);
-%!     assert ({v, st().error}, {"none", true}, cmd);
+%!     assert (out, ["??? " cmd ": " msg "\n\n"]);
+%!     assert ({v, st().error}, {"none", true});
 %!   endfor
 %!   s = st ();
 %!   assert ({s.mailboxes.count, s.tasks.mailboxMsgSet}, {0, false});

@@ -101,14 +101,14 @@
 %!   };
 %!   for i = 1:rows (cases)
 %!     [name, dl, pr, out, kept] = cases{i, :};
-%!     assert (evalc ("bnCreateTask (name, dl, pr, 'sin')"), out, name);
+%!     assert (evalc ("bnCreateTask (name, dl, pr, 'sin')"), out);
 %!     t = st ().tasks;
 %!     t = t(strcmp ({t.name}, name));
 %!     if (isempty (kept))
 %!       assert (isempty (t), name);
 %!     else
-%!       assert ([t.wcet t.deadline t.absDeadline t.budget], repmat (kept, 1, 4), name);
-%!       assert (t.priority, pr, name);
+%!       assert ([t.wcet t.deadline t.absDeadline t.budget], repmat (kept, 1, 4));
+%!       assert (t.priority, pr);
 %!     endif
 %!   endfor
 %!   assert ([st().tasks.id], 1:5);

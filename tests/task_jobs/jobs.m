@@ -130,11 +130,11 @@
 %!     bnCreateJob ("t");
 %!     kernel_standin ("set", "running", "t");
 %!     before = st ();
-%!     assert (evalc ("feval (cmd, args{:})"), report (msg), msg);
+%!     assert (evalc ("feval (cmd, args{:})"), report (msg));
 %!     after = st ();
 %!     assert (after.error, true);
 %!     after.error = false;
-%!     assert (isequal (after, before), true, msg);
+%!     assert (isequal (after, before), true);
 %!   unwind_protect_cleanup
 %!     kernel_standin ("destroy");
 %!   end_unwind_protect

@@ -67,11 +67,11 @@
 %!       bnCreateInterruptHandler ("h", 1, "sin");
 %!       kernel_standin ("set", "running", running);
 %!       before = st ();
-%!       assert (evalc ("feval (C, args{:})"), report (msg), msg);
+%!       assert (evalc ("feval (C, args{:})"), report (msg));
 %!       after = st ();
-%!       assert (after.error, true, msg);
+%!       assert (after.error, true);
 %!       after.error = false;
-%!       assert (isequal (after, before), true, msg);
+%!       assert (isequal (after, before), true);
 %!     unwind_protect_cleanup
 %!       kernel_standin ("destroy");
 %!     end_unwind_protect
@@ -291,7 +291,7 @@
 %!            "bnSetWCET (0.3, 'a')",      {"b", "a"}};
 %!   for i = 1:rows (steps)
 %!     eval (steps{i, 1});
-%!     assert (st ().readyQ, steps{i, 2}, steps{i, 1});
+%!     assert (st ().readyQ, steps{i, 2});
 %!   endfor
 %!   assert (st ().error, false);
 %! unwind_protect_cleanup

@@ -22,7 +22,7 @@
 %!            "h4", -Inf, neg, 0};
 %!   for i = 1:rows (cases)
 %!     [h, lat, out] = cases{i, 1:3};
-%!     assert (evalc ("bnCreateExternalTrigger (h, lat)"), out, h);
+%!     assert (evalc ("bnCreateExternalTrigger (h, lat)"), out);
 %!   endfor
 %!   s = st ();
 %!   assert (s.nbrOfTriggers, 4);
@@ -129,7 +129,7 @@
 %!   };
 %!   for i = 1:rows (cases)
 %!     kernel_standin ("set", "error", false);
-%!     assert (evalc ("bnCreateExternalTrigger (cases{i, 1}{:})"), report (cases{i, 2}), num2str (i));
+%!     assert (evalc ("bnCreateExternalTrigger (cases{i, 1}{:})"), report (cases{i, 2}));
 %!     assert (st ().error, true);
 %!   endfor
 %!   s = st ();

@@ -13,7 +13,7 @@
 %!          {"bnRemoveTimer", "t"}, {"bnRemoveTimer"}, ...
 %!          {"bnCreateExternalTrigger", "h", 1}, {"bnCreateExternalTrigger", "", -1}};
 %! for c = calls
-%!   assert (evalc ("feval (c{1}{:})"), notice, c{1}{1});
+%!   assert (evalc ("feval (c{1}{:})"), notice);
 %! endfor
 %! ## bnCurrentTime assigns no output then
 %! assert (evalc ("try, x = bnCurrentTime (); catch, end"), notice);

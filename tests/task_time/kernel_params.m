@@ -32,9 +32,9 @@
 %!   };
 %!   for i = 1:rows (cases)
 %!     [name, value, out, energy, cpu] = cases{i, :};
-%!     assert (evalc ("bnSetKernelParameter (name, value)"), out, num2str (i));
+%!     assert (evalc ("bnSetKernelParameter (name, value)"), out);
 %!     s = st ();
-%!     assert ([s.energyConsumption s.cpuScaling], [energy cpu], num2str (i));
+%!     assert ([s.energyConsumption s.cpuScaling], [energy cpu]);
 %!   endfor
 %!   assert (st ().error, false);
 %!   ## NaN is stored as it is
@@ -70,7 +70,7 @@
 %!   };
 %!   for i = 1:rows (cases)
 %!     kernel_standin ("set", "error", false);
-%!     assert (evalc ("bnSetKernelParameter (cases{i, 1}{:})"), report (cases{i, 2}), num2str (i));
+%!     assert (evalc ("bnSetKernelParameter (cases{i, 1}{:})"), report (cases{i, 2}));
 %!     assert (st ().error, true);
 %!   endfor
 %!   s = st ();

@@ -199,9 +199,9 @@
 %!     assert (evalc ("bnSetNextSegment (seg)"), "");
 %!     s = st ();
 %!     if (strcmp (who, "t"))
-%!       assert (s.tasks.segment, kept, num2str (i));
+%!       assert (s.tasks.segment, kept);
 %!     else
-%!       assert (s.handlers.segment, kept, num2str (i));
+%!       assert (s.handlers.segment, kept);
 %!     endif
 %!   endfor
 %!   assert (st ().error, false);

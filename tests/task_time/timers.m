@@ -152,7 +152,7 @@
 %!   };
 %!   for i = 1:rows (cases)
 %!     kernel_standin ("set", "error", false);
-%!     assert (evalc ("feval (cases{i, 1}, cases{i, 2}{:})"), report (cases{i, 3}), num2str (i));
+%!     assert (evalc ("feval (cases{i, 1}, cases{i, 2}{:})"), report (cases{i, 3}));
 %!     assert (st ().error, true);
 %!   endfor
 %!   s = st ();
