@@ -9,15 +9,15 @@
 #include <new>
 #include <set>
 
+#include "netblock.h"
 #include "network.h"
 #include "simstruc.h"
+
+using namespace netblock;
 
 // The network of the block whose method is running; the engine reaches the
 // network only through it, so several wired blocks run side by side.
 static RTnetwork *nwsys = nullptr;
-
-// Networks whose global this module put into the workspace.
-static std::set<RTnetwork *> published;
 
 namespace {
 
@@ -37,72 +37,8 @@ enum {
   P_COUNT
 };
 
-bool isScalar(const mxArray *p) {
-  return p && mxIsDouble(p) && !mxIsComplex(p) && !mxIsSparse(p) && mxGetM(p) == 1 &&
-         mxGetN(p) == 1;
-}
-
-bool isDoubleArray(const mxArray *p) { return p && mxIsDouble(p) && !mxIsSparse(p); }
-
-// Truncation toward zero; false for NaN, infinite or out-of-range values,
-// which then fail the check of the parameter they were meant for.
-bool truncInt(double v, int *out) {
-  if (!std::isfinite(v)) return false;
-  double t = std::trunc(v);
-  if (t < static_cast<double>(INT_MIN) + 1.0 || t > static_cast<double>(INT_MAX)) return false;
-  *out = static_cast<int>(t);
-  return true;
-}
-
-// A scalar integer parameter; `fallback` when it cannot be read as one.
-int readInt(const mxArray *p, int fallback) {
-  int v;
-  if (isScalar(p) && truncInt(mxGetPr(p)[0], &v)) return v;
-  return fallback;
-}
-
 // A code entered from 1, stored minus 1; -1 when it cannot be read.
-int readCode(const mxArray *p) {
-  int v = readInt(p, 0);
-  return v == 0 ? -1 : v - 1;
-}
-
-double readDouble(const mxArray *p, double fallback) {
-  return isScalar(p) ? mxGetPr(p)[0] : fallback;
-}
-
-void publish(RTnetwork *nw) {
-  mxArray *lhs[1] = {nullptr};
-  mexCallMATLAB(1, lhs, 0, nullptr, "gcbh");
-  double handle = 0.0;
-  if (lhs[0] && mxIsDouble(lhs[0]) && mxGetNumberOfElements(lhs[0]) >= 1)
-    handle = mxGetPr(lhs[0])[0];
-  if (lhs[0]) mxDestroyArray(lhs[0]);
-
-  char text[64];
-  snprintf(text, sizeof text, "%p", static_cast<void *>(nw));
-  mxArray *args[3] = {mxCreateDoubleScalar(handle), mxCreateString("UserData"),
-                      mxCreateString(text)};
-  mexCallMATLAB(0, nullptr, 3, args, "set_param");
-  for (mxArray *a : args) mxDestroyArray(a);
-
-  mxArray *g = mxCreateDoubleScalar(0.0);
-  std::memcpy(mxGetPr(g), &nw, sizeof nw);
-  char name[32];
-  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
-  mexPutVariable("global", name, g);
-  mxDestroyArray(g);
-  published.insert(nw);
-}
-
-void unpublish(RTnetwork *nw) {
-  if (!published.erase(nw)) return;
-  char name[32];
-  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
-  mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
-  mexCallMATLAB(0, nullptr, 2, args, "clear");
-  for (mxArray *a : args) mxDestroyArray(a);
-}
+int readCode(const mxArray *p) { return readInt(p, 0) - 1; }
 
 void destroyNetwork(RTnetwork *nw) {
   unpublish(nw);

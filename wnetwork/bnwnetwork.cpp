@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "audit.h"
+#include "netblock.h"
 #include "network.h"
 #include "simstruc.h"
+
+using namespace netblock;
 
 // The network of the block whose method is running; the engine and the radio
 // model reach the network only through it.
@@ -26,9 +29,6 @@ typedef double (*PathlossFn)(double P, int sender, double xs, double ys, int rec
 static PathlossFn pathloss = nullptr;
 static char *codeName = nullptr;
 static bool printed2 = false;
-
-// Networks whose global this module put into the workspace.
-static std::set<RTnetwork *> published;
 
 namespace {
 
@@ -51,67 +51,7 @@ enum {
 
 const int NAME_LENGTH = 100;
 
-bool isScalar(const mxArray *p) {
-  return p && mxIsDouble(p) && !mxIsComplex(p) && !mxIsSparse(p) && mxGetM(p) == 1 &&
-         mxGetN(p) == 1;
-}
-
-// Truncation toward zero; false for NaN, infinite or out-of-range values,
-// which then fail the check of the parameter they were meant for.
-bool truncInt(double v, int *out) {
-  if (!std::isfinite(v)) return false;
-  double t = std::trunc(v);
-  if (t < static_cast<double>(INT_MIN) + 1.0 || t > static_cast<double>(INT_MAX)) return false;
-  *out = static_cast<int>(t);
-  return true;
-}
-
-int readInt(const mxArray *p, int fallback) {
-  int v;
-  if (isScalar(p) && truncInt(mxGetPr(p)[0], &v)) return v;
-  return fallback;
-}
-
-double readDouble(const mxArray *p, double fallback) {
-  return isScalar(p) ? mxGetPr(p)[0] : fallback;
-}
-
 double dbmToWatt(double dbm) { return std::pow(10.0, dbm / 10.0) / 1000.0; }
-
-void publish(RTnetwork *nw) {
-  mxArray *lhs[1] = {nullptr};
-  mexCallMATLAB(1, lhs, 0, nullptr, "gcbh");
-  double handle = 0.0;
-  if (lhs[0] && mxIsDouble(lhs[0]) && mxGetNumberOfElements(lhs[0]) >= 1)
-    handle = mxGetPr(lhs[0])[0];
-  if (lhs[0]) mxDestroyArray(lhs[0]);
-
-  char text[64];
-  snprintf(text, sizeof text, "%p", static_cast<void *>(nw));
-  mxArray *args[3] = {mxCreateDoubleScalar(handle), mxCreateString("UserData"),
-                      mxCreateString(text)};
-  mexCallMATLAB(0, nullptr, 3, args, "set_param");
-  for (mxArray *a : args) mxDestroyArray(a);
-
-  mxArray *g = mxCreateDoubleScalar(0.0);
-  std::memcpy(mxGetPr(g), &nw, sizeof nw);
-  char name[32];
-  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
-  mexPutVariable("global", name, g);
-  mxDestroyArray(g);
-  published.insert(nw);
-}
-
-// A network that was never published removes no global: its number may
-// never have been read.
-void unpublish(RTnetwork *nw) {
-  if (!published.erase(nw)) return;
-  char name[32];
-  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
-  mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
-  mexCallMATLAB(0, nullptr, 2, args, "clear");
-  for (mxArray *a : args) mxDestroyArray(a);
-}
 
 void destroyNetwork(RTnetwork *nw) {
   delete[] nw->inputs;

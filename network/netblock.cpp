@@ -1,0 +1,74 @@
+#include "netblock.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+namespace netblock {
+
+namespace {
+// Networks whose global this module put into the workspace.
+std::set<RTnetwork *> published;
+}  // namespace
+
+bool isScalar(const mxArray *p) {
+  return p && mxIsDouble(p) && !mxIsComplex(p) && !mxIsSparse(p) && mxGetM(p) == 1 &&
+         mxGetN(p) == 1;
+}
+
+bool isDoubleArray(const mxArray *p) { return p && mxIsDouble(p) && !mxIsSparse(p); }
+
+bool truncInt(double v, int *out) {
+  if (!std::isfinite(v)) return false;
+  double t = std::trunc(v);
+  if (t < static_cast<double>(INT_MIN) + 1.0 || t > static_cast<double>(INT_MAX)) return false;
+  *out = static_cast<int>(t);
+  return true;
+}
+
+int readInt(const mxArray *p, int fallback) {
+  int v;
+  if (isScalar(p) && truncInt(mxGetPr(p)[0], &v)) return v;
+  return fallback;
+}
+
+double readDouble(const mxArray *p, double fallback) {
+  return isScalar(p) ? mxGetPr(p)[0] : fallback;
+}
+
+void publish(RTnetwork *nw) {
+  mxArray *lhs[1] = {nullptr};
+  mexCallMATLAB(1, lhs, 0, nullptr, "gcbh");
+  double handle = 0.0;
+  if (lhs[0] && mxIsDouble(lhs[0]) && mxGetNumberOfElements(lhs[0]) >= 1)
+    handle = mxGetPr(lhs[0])[0];
+  if (lhs[0]) mxDestroyArray(lhs[0]);
+
+  char text[64];
+  snprintf(text, sizeof text, "%p", static_cast<void *>(nw));
+  mxArray *args[3] = {mxCreateDoubleScalar(handle), mxCreateString("UserData"),
+                      mxCreateString(text)};
+  mexCallMATLAB(0, nullptr, 3, args, "set_param");
+  for (mxArray *a : args) mxDestroyArray(a);
+
+  mxArray *g = mxCreateDoubleScalar(0.0);
+  std::memcpy(mxGetPr(g), &nw, sizeof nw);
+  char name[32];
+  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
+  mexPutVariable("global", name, g);
+  mxDestroyArray(g);
+  published.insert(nw);
+}
+
+void unpublish(RTnetwork *nw) {
+  if (!published.erase(nw)) return;
+  char name[32];
+  snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
+  mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
+  mexCallMATLAB(0, nullptr, 2, args, "clear");
+  for (mxArray *a : args) mxDestroyArray(a);
+}
+
+}  // namespace netblock
