@@ -344,3 +344,44 @@
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## a raised holder is compared by its raised priority, not its own; an
+%! ## unraised one by its priority, whatever raisedPrio holds; the caller by
+%! ## the kernel's priority, its own raise included
+%! ## holder prio, prioRaised, raisedPrio, caller prio, caller raise (0 none),
+%! ## holder's prioRaised and raisedPrio afterwards, readyQ afterwards
+%! steps = {5, 1, 1,   2, 0,   true,  1,   {"R", "H"}
+%!          1, 1, 4,   2, 0,   true,  2,   {"H", "R"}
+%!          5, 0, 0.1, 2, 0,   true,  2,   {"H", "R"}
+%!          1, 0, 9,   2, 0,   false, 9,   {"H", "R"}
+%!          5, 1, 2,   2, 0,   true,  2,   {"R", "H"}
+%!          4, 1, 3,   6, 0.5, true,  0.5, {"H", "R"}
+%!          2, 0, 0,   1, 7,   false, 0,   {"H", "R"}};
+%! for i = 1:rows (steps)
+%!   [hp, hr, hv, cp, craise, raised, prio, readyq] = steps{i, :};
+%!   kernel_standin ("create");
+%!   unwind_protect
+%!     tasks ({"H", "R", "C"}, [hp 3 cp]);
+%!     bnCreateMonitor ("m", 0);
+%!     run_as ("H", "bnEnterMonitor", "m");
+%!     kernel_standin ("enqueue", "R", "readyQ");
+%!     kernel_standin ("enqueue", "H", "readyQ");
+%!     kernel_standin ("settask", "H", "prioRaised", hr);
+%!     kernel_standin ("settask", "H", "raisedPrio", hv);
+%!     if (craise)
+%!       kernel_standin ("settask", "C", "prioRaised", 1);
+%!       kernel_standin ("settask", "C", "raisedPrio", craise);
+%!     endif
+%!     assert (evalc ("run_as ('C', 'bnEnterMonitor', 'm')"), "");
+%!     h = task ("H");
+%!     assert (isequal ({h.prioRaised h.raisedPrio}, {raised prio}), "step %d", i);
+%!     assert (isequal (kernel_standin ("state").readyQ, readyq), "step %d", i);
+%!     assert (isequal (mon ("m").waitingQ, {"C"}), "step %d", i);
+%!     c = task ("C");
+%!     assert (isequal ({c.prioRaised c.state}, {craise != 0, 3}), "step %d", i);
+%!   unwind_protect_cleanup
+%!     kernel_standin ("destroy");
+%!   end_unwind_protect
+%! endfor
+%! assert_no_live_records ();

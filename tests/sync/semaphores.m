@@ -271,3 +271,42 @@
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## monitors, events and mailboxes are other kinds: a semaphore of the same
+%! ## name is a new semaphore, and they are not found as semaphores
+%! kernel_standin ("create");
+%! unwind_protect
+%!   tasks ("A");
+%!   bnCreateMonitor ("mon", 0);
+%!   bnCreateEvent ("ev");
+%!   bnCreateMailbox ("mb", 2);
+%!   kernel_standin ("set", "running", "A");
+%!   for name = {"ev", "mb", "mon"}
+%!     assert (evalc ("bnTake (name{1})"), ...
+%!             report (["bnTake: Non-existent semaphore '" name{1} "'!"]));
+%!   endfor
+%!   kernel_standin ("set", "error", 0);
+%!   for name = {"ev", "mb", "mon"}
+%!     assert (evalc ("bnCreateSemaphore (name{1}, 2)"), "");
+%!   endfor
+%!   s = kernel_standin ("state");
+%!   assert ({s.semaphores.name}, {"ev", "mb", "mon"});
+%!   assert ([s.semaphores.value], [2 2 2]);
+%!   assert ([numel(s.monitors) numel(s.events) numel(s.mailboxes) s.error], [1 1 1 false]);
+%!   ## the other way round: a semaphore's name is free for the other kinds
+%!   bnCreateSemaphore ("s", 1);
+%!   assert (evalc ("bnCreateMonitor ('s', 0)"), "");
+%!   assert (evalc ("bnCreateEvent ('s')"), "");
+%!   assert (evalc ("bnCreateMailbox ('s', 1)"), "");
+%!   bnTake ("ev");
+%!   bnTake ("s");
+%!   s = kernel_standin ("state");
+%!   assert ({s.semaphores.name}, {"ev", "mb", "mon", "s"});
+%!   assert ([s.semaphores.value], [1 2 2 0]);
+%!   assert ({task("A").owner task("A").state}, {"", 0});
+%!   assert ([numel(s.monitors) numel(s.events) numel(s.mailboxes) s.error], [2 2 2 false]);
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy");
+%! end_unwind_protect
+%! assert_no_live_records ();

@@ -252,3 +252,42 @@
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## the inputs are the elements in column order: the system echoes them
+%! kernel_running ("t");
+%! unwind_protect
+%!   assert (bnCallBlockSystem (6, [1 2; 3 4], "bs_probe"), [10 20 1 3 2 4]);
+%!   assert (bnCallBlockSystem (8, [1 2 3; 4 5 6], "bs_probe"), [11 30 1 4 2 5 3 6]);
+%!   assert (bnCallBlockSystem (5, [7; 8; 9], "bs_probe"), [12 51 7 8 9]);
+%!   assert (kernel_standin ("state").error, false);
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy");
+%! end_unwind_protect
+%! assert_no_live_records ();
+
+%!test
+%! ## a longer name finds the system named by its first 99 characters: one
+%! ## record, stepped from call to call whatever the tail
+%! name = ["bs_" repmat("z", 1, 96)];
+%! sys = spy_dir (name, {["function [y, xn] = " name " (t, x, u)"], ...
+%!                       "  if (nargin == 0)", "    y = 100;", "    return;", "  endif", ...
+%!                       "  y = [x u];", "  xn = x + 1;", "endfunction"});
+%! kernel_running ("t");
+%! addpath (sys);
+%! unwind_protect
+%!   assert (bnCallBlockSystem (2, 5, [name "tail"]), [100 5]);
+%!   assert (bnCallBlockSystem (2, 6, [name "other tail"]), [101 6]);
+%!   assert (bnCallBlockSystem (2, 7, name), [102 7]);
+%!   assert (blocks ("t"), {name});
+%!   kernel_standin ("set", "running", "u");
+%!   assert (bnCallBlockSystem (1, 0, [name repmat("w", 1, 40)]), 100);
+%!   assert ({blocks("t") blocks("u")}, {{name}, {name}});
+%!   assert (kernel_standin ("state").error, false);
+%! unwind_protect_cleanup
+%!   rmpath (sys);
+%!   confirm_recursive_rmdir (false, "local");
+%!   rmdir (sys, "s");
+%!   kernel_standin ("destroy");
+%! end_unwind_protect
+%! assert_no_live_records ();

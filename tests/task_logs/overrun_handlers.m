@@ -199,3 +199,31 @@
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## from the code of an attached handler bnInvokingTask gives the task's
+%! ## name; a replaced handler still serves its task, a free one none
+%! long = repmat ("k", 1, 120);
+%! kernel_with ({"t", "u", long}, {"d", "w1", "w2", "x", "free"});
+%! unwind_protect
+%!   bnAttachDLHandler ("t", "d");
+%!   bnAttachWCETHandler ("u", "w1");
+%!   bnAttachWCETHandler ("u", "w2");
+%!   bnAttachDLHandler (long, "x");
+%!   cases = {"d", "t"; "w1", "u"; "w2", "u"; "x", long(1:99)};
+%!   for i = 1:rows (cases)
+%!     kernel_standin ("set", "running", cases{i, 1});
+%!     name = [];
+%!     out = evalc ("name = bnInvokingTask ();");
+%!     assert (isequal ({out, name}, {"", cases{i, 2}}), "case %d", i);
+%!   endfor
+%!   assert (st ().error, false);
+%!   kernel_standin ("set", "running", "free");
+%!   name = 1;
+%!   assert (evalc ("name = bnInvokingTask ();"), "");
+%!   assert (name, []);
+%!   assert (st ().error, false);
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy");
+%! end_unwind_protect
+%! assert_no_live_records ();
