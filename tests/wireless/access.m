@@ -103,3 +103,19 @@
 %! assert (starts (tr, 0)', [0.01 0.025], 1e-9);
 %! assert (size (s.got), [0 4]);
 %! assert_no_live_records ();
+
+%!test
+%! ## WLAN: from the sixth failure on the backoff stays within 0..1023 slots,
+%! ## the window doubling up to there (seeded draws, each one predicted)
+%! r = draws (3, 9);
+%! slots = mod (r, [32 64 128 256 512 1024 1024 1024 1024]);
+%! assert (all (slots != 0));
+%! assert (any (slots(6:9) > 511) && any (mod (r(6:9), 2048) != slots(6:9)));
+%! assert (mod (r(5), 1024) != slots(5));
+%! [tr, s] = wireless_run (wl (11, 0, 12, 9), [0.01 0 0 10], 1, [0 1 2; 0 0 0]);
+%! st = starts (tr, 0);
+%! assert (numel (st), 10);
+%! assert (diff (st'), 0.01 + 5e-5 + slots * 2e-5, 1e-9);
+%! assert ({max([s.log.retries]), s.log(end).retries, s.log(end).preprocQ}, {9, [0 0 0], [0 0 0]});
+%! assert (size (s.got), [0 4]);
+%! assert_no_live_records ();

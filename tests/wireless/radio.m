@@ -135,3 +135,70 @@
 %! assert (wireless_probe ("rand"), first);
 %! clear -global flat_level flat_calls
 %! assert_no_live_records ();
+
+%!function P = quiet_loss (varargin)
+%!  ## user path loss: every node, the sender too, hears 1e-12 W (-90 dBm)
+%!  P = 1e-12;
+%!endfunction
+
+%!test
+%! ## 2S/(peak - S) at exactly 20, where the bit error rate underflows to
+%! ## 0.0, and just above 20, where the cut-off gives 0.0: the frame is
+%! ## accepted without a draw even with no error coding
+%! global flat_level flat_calls
+%! N = 8.9e-14;
+%! for S = [8.8999999999999924e-13, 10.00005 * N]
+%!   flat_level = S;
+%!   assert (2 * S / ((N + S) - S) >= 20);
+%!   wireless_probe ("srand", 9);
+%!   first = wireless_probe ("rand");
+%!   wireless_probe ("srand", 9);
+%!   [~, s] = wireless_run (wl (7, -130, 9, "on", 10, "flat_loss", 13, 0), [0.001 0 1 1000], 2, [0 0; 0 0]);
+%!   assert (s.got(:, 2:3), [1 1]);
+%!   assert (wireless_probe ("rand"), first);
+%! endfor
+%! assert (2 * 8.8999999999999924e-13 / ((N + 8.8999999999999924e-13) - 8.8999999999999924e-13), 20);
+%! clear -global flat_level flat_calls
+%! assert_no_live_records ();
+
+%!test
+%! ## a frame barely above the noise (S/(peak - S) near 0): bit error rate
+%! ## 0.427186, length 100, coding 0.4; one draw per frame decides
+%! global flat_level flat_calls
+%! flat_level = 1e-30;
+%! p = 0.427186;
+%! assert (exp (-0.850535634159434), p, 5e-7);
+%! p = exp (-0.850535634159434);
+%! c = [-7.68752641000273e-06, 0.000296583930755564, -0.00465568357346315, ...
+%!      0.0382996005645967, -0.17800427895166, 0.478799208304118, ...
+%!      -1.33239150909366, -0.850535634159434];
+%! z = ((0.4 * 100 - p * 100) / sqrt (p * 100 * (1 - p)))^2;
+%! pOK = exp (polyval (c, z));
+%! assert (pOK > 0.2 && pOK < 0.5);
+%! n = 40;
+%! sends = [(1:n)' * 0.2, zeros(n, 1), ones(n, 1), 100 * ones(n, 1)];
+%! wireless_probe ("srand", 17);
+%! u = arrayfun (@(k) wireless_probe ("rand"), 1:n+1) / wireless_probe ("randmax");
+%! assert (min (abs (u - pOK)) > 1e-6);
+%! assert (any (u(1:n) > pOK) && any (u(1:n) <= pOK));
+%! wireless_probe ("srand", 17);
+%! [~, s] = wireless_run (wl (7, -300, 9, "on", 10, "flat_loss", 13, 0.4), sends, n * 0.2 + 0.2, [0 0; 0 0]);
+%! assert (s.got(:, 3)', find (u(1:n) <= pOK));
+%! assert (s.got(:, 4), -270 * ones (rows (s.got), 1), 1e-9);
+%! assert (wireless_probe ("rand") / wireless_probe ("randmax"), u(n + 1));
+%! clear -global flat_level flat_calls
+%! assert_no_live_records ();
+
+%!test
+%! ## a node that starts a second frame while its first flies sets its
+%! ## levels again to the same power: the total power does not grow, and
+%! ## the two ends of transmission leave it at the noise floor
+%! [~, s] = wireless_run (wl (9, "on", 10, "quiet_loss"), [0.001 0 1 100; 0.01 0 1 100], 0.3,
+%!                        [0 3; 0 4], @levels_at, 0.05);
+%! assert (s.mid(2).signalLevels, [1e-12 0]);
+%! inq = vertcat (s.log.inputQ);
+%! assert (max (inq(:, 2)), 2);
+%! assert ([s.mid.totalPower], (8.9e-14 + 1e-12) * [1 1], 1e-26);
+%! assert (s.log(end).totalPower, 8.9e-14 * [1 1], 1e-26);
+%! assert (size (s.got), [0 4]);
+%! assert_no_live_records ();

@@ -140,3 +140,20 @@
 %! sfun_terminate (blk);
 %! assert (evalc ("bnSendMsg2 (3, 1, 2, 1, 1, 0, 1)"), "_nwsys_3 not found!\n");
 %! assert_no_live_records ();
+
+%!test
+%! ## a first set-up that fails on the ACK time-out, the retry limit or the
+%! ## error coding threshold has printed the network data already; the next
+%! ## set-up after it prints none
+%! for k = [11 12 13]
+%!   clear bnwnetwork
+%!   [msg, out] = setup_error (wl (k, -1));
+%!   assert (strncmp (msg, "The ", 4));
+%!   assert (out, ["\nWireless network data:\n", ...
+%!                 "Transmit power is:\t20.00 dbm \t<==> 100.00 mW\n", ...
+%!                 "Receiver threshold is:\t-80.00 dbm \t<==> 1.00e-08 mW\n", ...
+%!                 "Maximum signal reach is calculated to:\t99999.00 m\n\n"]);
+%!   [msg, out] = setup_error (wl ());
+%!   assert ({msg, out}, {"", "\n"});
+%! endfor
+%! assert_no_live_records ();

@@ -116,3 +116,48 @@
 %! assert (s.got{1, 1}, 0.11, 1e-9);
 %! assert (s.got{2, 1} >= 0.4 - 1e-9 && s.got{2, 1} <= 0.4 + 8 * 3.2e-4 + 1e-9);
 %! assert_no_live_records ();
+
+%!test
+%! ## before the first zero-crossing call every node stands at (0, 0): a
+%! ## frame started then is heard at full power by every node
+%! blk = started (wl ());
+%! for i = 0:2
+%!   nd = wireless_probe ("node", 1, i);
+%!   assert ([nd.xpos nd.ypos], [0 0]);
+%! endfor
+%! wireless_probe ("send", 1, 0, 1, 10, 0);
+%! sfun_outputs (blk, 0);
+%! y = sfun_outputs (blk, 1e-3);
+%! assert (y{2}, [1.5 2 3]);
+%! for i = 0:2
+%!   assert (wireless_probe ("node", 1, i).signalLevels, [0.1 0 0]);
+%! endfor
+%! sfun_terminate (blk);
+%! assert_no_live_records ();
+
+%!test
+%! ## several engine runs at one instant advance no frame: the remaining
+%! ## size and the delivery time stay as the first run left them
+%! blk = started (wl ());
+%! sfun_outputs (blk, 0);
+%! pos = {[0 1 2], [0 0 0]};
+%! wireless_probe ("send", 1, 0, 1, 10, 0.5);
+%! sfun_zc (blk, 0.5, [1 0 0], pos{:});
+%! sfun_outputs (blk, 0.5);
+%! sfun_zc (blk, 0.505, [1 1 0], pos{:});
+%! sfun_outputs (blk, 0.505);
+%! assert (wireless_probe ("queue", 1, 1, "inputQ").remaining, 5, 1e-9);
+%! for u = {[1 0 0], [1 1 1], [0 0 0], [0 1 0]}
+%!   assert (sfun_zc (blk, 0.505, u{1}, pos{:}), 0, 1e-12);
+%!   y = sfun_outputs (blk, 0.505);
+%!   assert (wireless_probe ("queue", 1, 1, "inputQ").remaining, 5, 1e-9);
+%!   assert (y{1}, [0 0 0]);
+%!   assert (wireless_probe ("net", 1).nextHit, 0.51, 1e-12);
+%!   assert (sfun_zc (blk, 0.505, u{1}, pos{:}), 0.005, 1e-12);
+%! endfor
+%! sfun_zc (blk, 0.51, [0 1 0], pos{:});
+%! y = sfun_outputs (blk, 0.51);
+%! assert (y{1}, [0 1 0]);
+%! assert (numel (wireless_probe ("queue", 1, 1, "inputQ")), 0);
+%! sfun_terminate (blk);
+%! assert_no_live_records ();
