@@ -48,24 +48,7 @@ void destroyNetwork(RTnetwork *nw) {
   delete[] nw->oldInputs;
   delete[] nw->slotSchedule;
   delete[] nw->bandwidths;
-  if (nw->nodes) {
-    for (int i = 0; i < nw->nbrOfNodes; i++) {
-      NWnode *node = nw->nodes[i];
-      if (!node) continue;
-      List *queues[5] = {node->preprocQ, node->inputQ, node->outputQ, node->postprocQ,
-                         node->switchQ};
-      for (List *q : queues) {
-        if (!q) continue;
-        while (Node *n = q->getFirst()) {
-          q->removeNode(n);
-          destroyFrame(static_cast<NWmsg *>(n));
-        }
-        delete q;
-      }
-      delete node;
-    }
-    delete[] nw->nodes;
-  }
+  destroyNodes(nw);
   delete nw;
 }
 

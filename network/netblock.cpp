@@ -71,4 +71,26 @@ void unpublish(RTnetwork *nw) {
   for (mxArray *a : args) mxDestroyArray(a);
 }
 
+void destroyNodes(RTnetwork *nw) {
+  if (!nw->nodes) return;
+  for (int i = 0; i < nw->nbrOfNodes; i++) {
+    NWnode *node = nw->nodes[i];
+    if (!node) continue;
+    List *queues[5] = {node->preprocQ, node->inputQ, node->outputQ, node->postprocQ,
+                       node->switchQ};
+    for (List *q : queues) {
+      if (!q) continue;
+      while (Node *n = q->getFirst()) {
+        q->removeNode(n);
+        destroyFrame(static_cast<NWmsg *>(n));
+      }
+      delete q;
+    }
+    delete[] node->signalLevels;
+    delete node;
+  }
+  delete[] nw->nodes;
+  nw->nodes = nullptr;
+}
+
 }  // namespace netblock

@@ -26,6 +26,10 @@ void publish(RTnetwork *nw);
 // Removes the global, but only for a network this module published.
 void unpublish(RTnetwork *nw);
 
+// Destroys the nodes set-up made, every frame still queued with its MATLAB
+// value, the queues, and the node array; `nodes` is NULL afterwards.
+void destroyNodes(RTnetwork *nw);
+
 }  // namespace netblock
 
 #endif

@@ -54,31 +54,13 @@ const int NAME_LENGTH = 100;
 double dbmToWatt(double dbm) { return std::pow(10.0, dbm / 10.0) / 1000.0; }
 
 void destroyNetwork(RTnetwork *nw) {
+  unpublish(nw);
   delete[] nw->inputs;
   delete[] nw->nodeStatus;
   delete[] nw->powerOutputs;
   delete[] nw->rcvOutputs;
   delete[] nw->oldInputs;
-  unpublish(nw);
-  if (nw->nodes) {
-    for (int i = 0; i < nw->nbrOfNodes; i++) {
-      NWnode *node = nw->nodes[i];
-      if (!node) continue;
-      List *queues[5] = {node->preprocQ, node->inputQ, node->outputQ, node->postprocQ,
-                         node->switchQ};
-      for (List *q : queues) {
-        if (!q) continue;
-        while (Node *n = q->getFirst()) {
-          q->removeNode(n);
-          destroyFrame(static_cast<NWmsg *>(n));
-        }
-        delete q;
-      }
-      delete[] node->signalLevels;
-      delete node;
-    }
-    delete[] nw->nodes;
-  }
+  destroyNodes(nw);
   delete nw;
 }
 

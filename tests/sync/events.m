@@ -6,18 +6,15 @@
 %!endfunction
 
 %!function e = ev (name)
-%!  all = kernel_standin ("state").events;
-%!  e = all(strcmp ({all.name}, name));
+%!  e = kernel_object ("events", name);
 %!endfunction
 
 %!function m = mon (name)
-%!  all = kernel_standin ("state").monitors;
-%!  m = all(strcmp ({all.name}, name));
+%!  m = kernel_object ("monitors", name);
 %!endfunction
 
 %!function t = task (name)
-%!  all = kernel_standin ("state").tasks;
-%!  t = all(strcmp ({all.name}, name));
+%!  t = kernel_object ("tasks", name);
 %!endfunction
 
 %!function tasks (names, prios)

@@ -6,13 +6,11 @@
 %!endfunction
 
 %!function s = sem (name)
-%!  all = kernel_standin ("state").semaphores;
-%!  s = all(strcmp ({all.name}, name));
+%!  s = kernel_object ("semaphores", name);
 %!endfunction
 
 %!function t = task (name)
-%!  all = kernel_standin ("state").tasks;
-%!  t = all(strcmp ({all.name}, name));
+%!  t = kernel_object ("tasks", name);
 %!endfunction
 
 %!function tasks (varargin)
