@@ -242,4 +242,5 @@ static void mdlTerminate(SimStruct *S) {
   nwsys = nullptr;
 }
 
+#define SFUN_MODULE_STATE nwsys
 #include "sfun_glue.h"

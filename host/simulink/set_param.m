@@ -1,6 +1,8 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {} set_param (@var{h}, @var{param}, @var{value})
-## Set a parameter of block @var{h}. The stand-in keeps @code{'UserData'}.
+## Set a parameter of block @var{h}. The stand-in keeps @code{'UserData'}
+## (see @code{sfun_userdata}).
+## @seealso{gcbh, sfun_userdata}
 ## @end deftypefn
 function set_param (h, param, value)
   if (nargin != 3 || ! ischar (param))
@@ -9,5 +11,5 @@ function set_param (h, param, value)
   if (! strcmp (param, "UserData"))
     error ("set_param: the stand-in host keeps only 'UserData', not '%s'", param);
   endif
-  sfun_registry ("set", h, value);
+  sfun_host ("set", h, value);
 endfunction

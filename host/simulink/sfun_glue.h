@@ -3,13 +3,25 @@
 // calls (see sfun_start.m and its siblings) and runs the block's methods on
 // one SimStruct per block instance.
 //
-//   msg       = module('start', handle, params)
-//   [msg, zc] = module('zc', handle, t, u1, ..., uk)
-//   [msg, y]  = module('outputs', handle, t)
-//   msg       = module('terminate', handle)
-//   n         = module('count')          % live instances of this module
+//   msg       = module ('start', handle, params)
+//   [msg, zc] = module ('zc', handle, t, u1, ..., uk)
+//   [msg, y]  = module ('outputs', handle, t)
+//   msg       = module ('terminate', handle)
+//   n         = module ('count')          % live instances of this module
+//   p         = module ('methods')        % for the block driver, see sfun_methods.h
+//   module ('release')
 //
 // msg is '' or the error status a method left; the instance is gone then.
+// A handle is a finite, integer-valued real scalar. While a method of an
+// instance runs (a block's callout to user code may come back here), that
+// instance is neither terminated nor entered again: the call is refused
+// with an error and the instance goes on.
+//
+// A block that keeps the network of the running method in a module-level
+// variable names it in SFUN_MODULE_STATE before including this file; the
+// glue puts it back after every method, so that a method of another
+// instance run from inside a callout leaves the outer method's network in
+// place.
 #ifndef BRANNIC_SFUN_GLUE_H
 #define BRANNIC_SFUN_GLUE_H
 
@@ -17,6 +29,8 @@
 #error "define S_FUNCTION_NAME before including sfun_glue.h"
 #endif
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -24,6 +38,8 @@
 #include <string>
 
 #include "audit.h"
+#include "memory.h"
+#include "sfun_methods.h"
 
 #define BRANNIC_STR2(x) #x
 #define BRANNIC_STR(x) BRANNIC_STR2(x)
@@ -31,6 +47,59 @@
 namespace sfun_glue {
 
 static std::map<double, SimStruct *> instances;
+
+// mexLock and mexUnlock act on the module of the current MEX call. A method
+// that the driver runs directly runs in the driver's call, so an unlock due
+// then waits for this module's own next call.
+static bool ownCall = false;
+static int pendingUnlocks = 0;
+
+class CallScope {
+ public:
+  explicit CallScope(bool own) : saved_(ownCall) {
+    ownCall = own;
+    if (own)
+      for (; pendingUnlocks > 0; pendingUnlocks--) mexUnlock();
+  }
+  ~CallScope() { ownCall = saved_; }
+  CallScope(const CallScope &) = delete;
+  CallScope &operator=(const CallScope &) = delete;
+
+ private:
+  bool saved_;
+};
+
+static void unlockOnce() {
+  if (ownCall)
+    mexUnlock();
+  else
+    pendingUnlocks++;
+}
+
+// One method of S running.
+class MethodScope {
+ public:
+  explicit MethodScope(SimStruct *S) : S_(S) {
+    S_->busy++;
+#ifdef SFUN_MODULE_STATE
+    saved_ = SFUN_MODULE_STATE;
+#endif
+  }
+  ~MethodScope() {
+    S_->busy--;
+#ifdef SFUN_MODULE_STATE
+    SFUN_MODULE_STATE = saved_;
+#endif
+  }
+  MethodScope(const MethodScope &) = delete;
+  MethodScope &operator=(const MethodScope &) = delete;
+
+ private:
+  SimStruct *S_;
+#ifdef SFUN_MODULE_STATE
+  decltype(SFUN_MODULE_STATE) saved_;
+#endif
+};
 
 static void release(SimStruct *S) {
   if (S->params) {
@@ -50,7 +119,12 @@ static void release(SimStruct *S) {
 static void forget(SimStruct *S) {
   instances.erase(S->handle);
   release(S);
-  mexUnlock();
+  unlockOnce();
+}
+
+static void runTerminate(SimStruct *S) {
+  MethodScope m(S);
+  mdlTerminate(S);
 }
 
 // A method left an error status: terminate when the block asks for it, then
@@ -59,42 +133,75 @@ static std::string fail(SimStruct *S, bool started) {
   std::string msg = S->errorStatus ? S->errorStatus : "";
   if (started && (S->options & SS_OPTION_CALL_TERMINATE_ON_EXIT)) {
     S->errorStatus = nullptr;
-    mdlTerminate(S);
+    runTerminate(S);
   }
   forget(S);
   return msg;
 }
 
+static uint64_t portSlots(int width) { return static_cast<uint64_t>(width > 0 ? width : 0) + 1; }
+
 static bool allocatePorts(SimStruct *S) {
+  // Every slot is written, so the whole must fit before any of it is asked for.
+  uint64_t bytes = 0;
+  for (int p = 0; p < S->numInputPorts; p++)
+    bytes += portSlots(S->inputWidth[p]) * (sizeof(double) + sizeof(const double *));
+  for (int p = 0; p < S->numOutputPorts; p++) bytes += portSlots(S->outputWidth[p]) * sizeof(double);
+  bytes += portSlots(S->numNonsampledZCs) * sizeof(double);
+  if (!affordable(bytes, 1)) return false;
+
   for (int p = 0; p < S->numInputPorts; p++) {
-    int w = S->inputWidth[p] > 0 ? S->inputWidth[p] : 0;
-    S->inputs[p] = new (std::nothrow) double[w + 1]();
-    S->inputPtrs[p] = new (std::nothrow) const double *[w + 1];
+    uint64_t n = portSlots(S->inputWidth[p]);
+    S->inputs[p] = new (std::nothrow) double[n]();
+    S->inputPtrs[p] = new (std::nothrow) const double *[n];
     if (!S->inputs[p] || !S->inputPtrs[p]) return false;
-    for (int i = 0; i < w; i++) S->inputPtrs[p][i] = &S->inputs[p][i];
+    for (uint64_t i = 0; i + 1 < n; i++) S->inputPtrs[p][i] = &S->inputs[p][i];
   }
   for (int p = 0; p < S->numOutputPorts; p++) {
-    int w = S->outputWidth[p] > 0 ? S->outputWidth[p] : 0;
-    S->outputs[p] = new (std::nothrow) double[w + 1]();
+    S->outputs[p] = new (std::nothrow) double[portSlots(S->outputWidth[p])]();
     if (!S->outputs[p]) return false;
   }
-  int nz = S->numNonsampledZCs > 0 ? S->numNonsampledZCs : 0;
-  S->zcs = new (std::nothrow) double[nz + 1]();
+  S->zcs = new (std::nothrow) double[portSlots(S->numNonsampledZCs)]();
   return S->zcs != nullptr;
 }
 
+// A handle: a finite, integer-valued real scalar. NaN would compare equal to
+// every key of the map.
+static bool readHandle(const mxArray *h, double *out) {
+  if (!h || !mxIsDouble(h) || mxIsComplex(h) || mxIsSparse(h) || mxGetNumberOfElements(h) != 1)
+    return false;
+  double v = mxGetPr(h)[0];
+  if (!std::isfinite(v) || std::trunc(v) != v) return false;
+  *out = v;
+  return true;
+}
+
+static double handleArg(const mxArray *h) {
+  double v = 0.0;
+  if (!readHandle(h, &v)) mexErrMsgTxt("block handle expected (a finite, integer-valued real scalar)");
+  return v;
+}
+
+static SimStruct *findInstance(double handle) {
+  auto it = instances.find(handle);
+  return it == instances.end() ? nullptr : it->second;
+}
+
 static SimStruct *lookup(const mxArray *h) {
-  if (!h || !mxIsDouble(h) || mxGetNumberOfElements(h) != 1)
-    mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": block handle expected");
-  auto it = instances.find(mxGetScalar(h));
-  if (it == instances.end())
-    mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": no such block (terminated or never started)");
-  return it->second;
+  SimStruct *S = findInstance(handleArg(h));
+  if (!S) mexErrMsgTxt("no such block (terminated or never started)");
+  return S;
+}
+
+static std::string busyText(SimStruct *S) {
+  char buf[160];
+  snprintf(buf, sizeof buf, "block %.17g is running a method; it cannot be terminated or entered again now",
+           S->handle);
+  return buf;
 }
 
 static std::string start(double handle, const mxArray *params) {
-  if (instances.count(handle))
-    mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": block handle already in use");
+  if (instances.count(handle)) mexErrMsgTxt("block handle already in use");
   SimStruct *S = new SimStruct();
   std::memset(static_cast<void *>(S), 0, sizeof(*S));
   S->blockName = BRANNIC_STR(S_FUNCTION_NAME);
@@ -109,7 +216,10 @@ static std::string start(double handle, const mxArray *params) {
   instances[handle] = S;
   mexLock();
 
-  mdlInitializeSizes(S);
+  {
+    MethodScope m(S);
+    mdlInitializeSizes(S);
+  }
   if (S->errorStatus) return fail(S, false);
   if (S->numParamsDeclared != S->numParamsHeld) {
     char buf[200];
@@ -122,17 +232,56 @@ static std::string start(double handle, const mxArray *params) {
     S->errorStatus = "Out of memory";
     return fail(S, false);
   }
-  mdlInitializeSampleTimes(S);
+  {
+    MethodScope m(S);
+    mdlInitializeSampleTimes(S);
+  }
   if (S->errorStatus) return fail(S, false);
 #ifdef MDL_START
-  mdlStart(S);
+  {
+    MethodScope m(S);
+    mdlStart(S);
+  }
   if (S->errorStatus) return fail(S, true);
 #endif
 #ifdef MDL_INITIALIZE_CONDITIONS
-  mdlInitializeConditions(S);
+  {
+    MethodScope m(S);
+    mdlInitializeConditions(S);
+  }
   if (S->errorStatus) return fail(S, true);
 #endif
   return "";
+}
+
+// The methods on inputs and a time already in place.
+static std::string runZeroCrossings(SimStruct *S, double t) {
+  S->t = t;
+#ifdef MDL_ZERO_CROSSINGS
+  {
+    MethodScope m(S);
+    mdlZeroCrossings(S);
+  }
+  if (S->errorStatus) return fail(S, true);
+#endif
+  return "";
+}
+
+static std::string runOutputs(SimStruct *S, double t) {
+  S->t = t;
+  {
+    MethodScope m(S);
+    mdlOutputs(S, 0);
+  }
+  if (S->errorStatus) return fail(S, true);
+  return "";
+}
+
+static std::string terminate(SimStruct *S) {
+  runTerminate(S);
+  std::string msg = S->errorStatus ? S->errorStatus : "";
+  forget(S);
+  return msg;
 }
 
 static mxArray *rowVector(const double *v, int n) {
@@ -145,36 +294,30 @@ static std::string zeroCrossings(SimStruct *S, int nrhs, const mxArray *prhs[], 
   int k = nrhs - 3;
   if (k != S->numInputPorts) {
     char buf[200];
-    snprintf(buf, sizeof buf, "%s: %d input port signal(s) expected, %d given", S->blockName,
-             S->numInputPorts, k);
+    snprintf(buf, sizeof buf, "%d input port signal(s) expected, %d given", S->numInputPorts, k);
     mexErrMsgTxt(buf);
   }
   for (int p = 0; p < k; p++) {
     const mxArray *u = prhs[3 + p];
-    if (!mxIsDouble(u) || mxIsComplex(u) || mxIsSparse(u) ||
-        static_cast<int>(mxGetNumberOfElements(u)) != S->inputWidth[p]) {
+    uint64_t width = S->inputWidth[p] > 0 ? S->inputWidth[p] : 0;
+    if (!mxIsDouble(u) || mxIsComplex(u) || mxIsSparse(u) || mxGetNumberOfElements(u) != width) {
       char buf[200];
-      snprintf(buf, sizeof buf, "%s: input port %d takes a real double vector of %d element(s)",
-               S->blockName, p + 1, S->inputWidth[p]);
+      snprintf(buf, sizeof buf, "input port %d takes a real double vector of %d element(s)", p + 1,
+               S->inputWidth[p]);
       mexErrMsgTxt(buf);
     }
   }
-  S->t = mxGetScalar(prhs[2]);
   for (int p = 0; p < k; p++)
     if (S->inputWidth[p] > 0)
       std::memcpy(S->inputs[p], mxGetPr(prhs[3 + p]), sizeof(double) * S->inputWidth[p]);
-#ifdef MDL_ZERO_CROSSINGS
-  mdlZeroCrossings(S);
-  if (S->errorStatus) return fail(S, true);
-#endif
-  *result = rowVector(S->zcs, S->numNonsampledZCs);
-  return "";
+  std::string msg = runZeroCrossings(S, mxGetScalar(prhs[2]));
+  if (msg.empty()) *result = rowVector(S->zcs, S->numNonsampledZCs);
+  return msg;
 }
 
 static std::string outputs(SimStruct *S, double t, mxArray **result) {
-  S->t = t;
-  mdlOutputs(S, 0);
-  if (S->errorStatus) return fail(S, true);
+  std::string msg = runOutputs(S, t);
+  if (!msg.empty()) return msg;
   mxArray *c = mxCreateCellMatrix(1, S->numOutputPorts);
   for (int p = 0; p < S->numOutputPorts; p++)
     mxSetCell(c, p, rowVector(S->outputs[p], S->outputWidth[p]));
@@ -182,57 +325,101 @@ static std::string outputs(SimStruct *S, double t, mxArray **result) {
   return "";
 }
 
-static std::string terminate(SimStruct *S) {
-  mdlTerminate(S);
-  std::string msg = S->errorStatus ? S->errorStatus : "";
-  forget(S);
-  return msg;
+// The driver's direct calls (sfun_methods.h).
+namespace direct {
+
+static std::string text;
+
+static const char *answer(const std::string &msg) {
+  if (msg.empty()) return nullptr;
+  text = msg;
+  return text.c_str();
 }
+
+template <typename F>
+static const char *guarded(SimStruct *S, F f) {
+  CallScope c(false);
+  if (S->busy) return answer(busyText(S));
+  try {
+    return answer(f());
+  } catch (const std::bad_alloc &) {
+    return answer("Out of memory");
+  }
+}
+
+static const char *zc(SimStruct *S, double t) {
+  return guarded(S, [&] { return runZeroCrossings(S, t); });
+}
+static const char *out(SimStruct *S, double t) {
+  return guarded(S, [&] { return runOutputs(S, t); });
+}
+static const char *finish(SimStruct *S) {
+  return guarded(S, [&] { return terminate(S); });
+}
+
+static const SfunMethods table = {SFUN_METHODS_VERSION, findInstance, zc, out, finish};
+
+}  // namespace direct
+
+static bool isVerb(const char *verb, const char *name) { return std::strcmp(verb, name) == 0; }
 
 }  // namespace sfun_glue
 
 extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
                                                                     int nrhs, const mxArray *prhs[]) {
   using namespace sfun_glue;
+  CallScope own(true);
   char verb[16] = "";
   if (nrhs < 1 || !mxIsChar(prhs[0]) || mxGetString(prhs[0], verb, sizeof verb) != 0)
-    mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": this block runs under the block driver (sfun_start)");
-  if (std::strcmp(verb, "count") == 0) {
+    mexErrMsgTxt("this block runs under the block driver (sfun_start)");
+  if (isVerb(verb, "count")) {
     plhs[0] = mxCreateDoubleScalar(static_cast<double>(instances.size()));
     return;
   }
-  if (nrhs < 2) mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": block handle expected");
+  if (isVerb(verb, "methods")) {
+    mexLock();
+    const SfunMethods *t = &direct::table;
+    plhs[0] = mxCreateDoubleScalar(0.0);
+    std::memcpy(mxGetPr(plhs[0]), &t, sizeof t);
+    return;
+  }
+  if (isVerb(verb, "release")) {
+    mexUnlock();
+    return;
+  }
+  if (nrhs < 2) mexErrMsgTxt("block handle expected (a finite, integer-valued real scalar)");
   std::string msg;
   mxArray *result = nullptr;
   bool known = true;
   try {
-    if (std::strcmp(verb, "start") == 0) {
-      if (nrhs != 3 || !mxIsCell(prhs[2]) || !mxIsDouble(prhs[1]) ||
-          mxGetNumberOfElements(prhs[1]) != 1)
-        mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": start takes a handle and a cell array of parameters");
-      msg = start(mxGetScalar(prhs[1]), prhs[2]);
-    } else if (std::strcmp(verb, "zc") == 0) {
+    if (isVerb(verb, "start")) {
+      if (nrhs != 3 || !mxIsCell(prhs[2]))
+        mexErrMsgTxt("start takes a handle and a cell array of parameters");
+      msg = start(handleArg(prhs[1]), prhs[2]);
+    } else if (isVerb(verb, "zc")) {
       SimStruct *S = lookup(prhs[1]);
       if (nrhs < 3 || !mxIsDouble(prhs[2]) || mxGetNumberOfElements(prhs[2]) != 1)
-        mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": zc takes a handle, a time and the inputs");
+        mexErrMsgTxt("zc takes a handle, a time and the inputs");
+      if (S->busy) mexErrMsgTxt(busyText(S).c_str());
       msg = zeroCrossings(S, nrhs, prhs, &result);
-    } else if (std::strcmp(verb, "outputs") == 0) {
+    } else if (isVerb(verb, "outputs")) {
       SimStruct *S = lookup(prhs[1]);
       if (nrhs != 3 || !mxIsDouble(prhs[2]) || mxGetNumberOfElements(prhs[2]) != 1)
-        mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": outputs takes a handle and a time");
+        mexErrMsgTxt("outputs takes a handle and a time");
+      if (S->busy) mexErrMsgTxt(busyText(S).c_str());
       msg = outputs(S, mxGetScalar(prhs[2]), &result);
-    } else if (std::strcmp(verb, "terminate") == 0) {
-      auto it = nrhs == 2 && mxIsDouble(prhs[1]) && mxGetNumberOfElements(prhs[1]) == 1
-                    ? instances.find(mxGetScalar(prhs[1]))
-                    : instances.end();
-      if (it != instances.end()) msg = terminate(it->second);  // a second call does nothing
+    } else if (isVerb(verb, "terminate")) {
+      if (nrhs != 2) mexErrMsgTxt("terminate takes a handle");
+      SimStruct *S = findInstance(handleArg(prhs[1]));
+      if (S && S->busy) mexErrMsgTxt(busyText(S).c_str());
+      if (S) msg = terminate(S);  // a second call does nothing
     } else {
       known = false;
     }
   } catch (const std::bad_alloc &) {
     msg = "Out of memory";
   }
-  if (!known) mexErrMsgTxt(BRANNIC_STR(S_FUNCTION_NAME) ": unknown block driver call");
+  if (!known) mexErrMsgTxt("unknown block driver call");
   plhs[0] = mxCreateString(msg.c_str());
   if (nlhs > 1) plhs[1] = result ? result : mxCreateDoubleMatrix(0, 0, mxREAL);
   else if (result) mxDestroyArray(result);

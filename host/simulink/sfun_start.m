@@ -5,19 +5,15 @@
 ## initial conditions, as the host does. Returns the block, a struct with
 ## fields @code{name} and @code{handle}. A method that leaves an error
 ## status ends the instance and raises an error with exactly that text.
+## @seealso{sfun_zc, sfun_outputs, sfun_terminate, sim_blocks}
 ## @end deftypefn
 function blk = sfun_start (name, params)
   if (nargin != 2 || ! ischar (name) || ! iscell (params))
     print_usage ();
   endif
-  h = sfun_registry ("new");
+  h = sfun_host ("new");
   blk = struct ("name", name, "handle", h);
-  sfun_registry ("enter", h);
-  unwind_protect
-    msg = feval (name, "start", h, params);
-  unwind_protect_cleanup
-    sfun_registry ("leave");
-  end_unwind_protect
+  msg = sfun_host ("call", h, name, "start", params);
   if (! isempty (msg))
     error ("%s", msg);
   endif

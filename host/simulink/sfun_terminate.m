@@ -1,14 +1,12 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {} sfun_terminate (@var{blk})
-## Run the block's terminate method once; a second call does nothing.
+## Run the block's terminate method once; a second call does nothing.  A
+## block cannot be terminated while one of its own methods runs (from user
+## code that the method calls): that is an error, and the block goes on.
+## @seealso{sfun_start, sim_blocks}
 ## @end deftypefn
 function sfun_terminate (blk)
-  sfun_registry ("enter", blk.handle);
-  unwind_protect
-    msg = feval (blk.name, "terminate", blk.handle);
-  unwind_protect_cleanup
-    sfun_registry ("leave");
-  end_unwind_protect
+  msg = sfun_host ("call", blk.handle, blk.name, "terminate");
   if (! isempty (msg))
     error ("%s", msg);
   endif

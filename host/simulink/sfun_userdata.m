@@ -1,8 +1,10 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {@var{txt} =} sfun_userdata (@var{blk})
 ## The text that block @var{blk} set as its @code{UserData} through
-## @code{set_param}; [] when it set none.
+## @code{set_param}; [] when it set none.  It stays readable after the block
+## is terminated.
+## @seealso{set_param, sfun_start}
 ## @end deftypefn
 function txt = sfun_userdata (blk)
-  txt = sfun_registry ("get", blk.handle);
+  txt = sfun_host ("get", blk.handle);
 endfunction

@@ -1,7 +1,9 @@
 ## -*- texinfo -*-
 ## @deftypefn  {} {@var{trace} =} sim_blocks (@var{blocks}, @var{stoptime})
 ## @deftypefnx {} {@var{trace} =} sim_blocks (@var{blocks}, @var{stoptime}, @var{userfcn}, @var{state})
-## @deftypefnx {} {[@var{trace}, @var{state}] =} sim_blocks (@dots{})
+## @deftypefnx {} {@var{trace} =} sim_blocks (@dots{}, @var{state}, "trace", @var{mode})
+## @deftypefnx {} {@var{trace} =} sim_blocks (@dots{}, @var{state}, @var{options})
+## @deftypefnx {} {[@var{trace}, @var{state}, @var{stats}] =} sim_blocks (@dots{})
 ## Run started blocks from time 0 to @var{stoptime} together with the user's
 ## code, as the host's variable-step solver would, then terminate every
 ## block.
@@ -39,20 +41,44 @@
 ## @var{trace} has one row per pass: @code{trace.t} (times, a column),
 ## @code{trace.y@{b@}@{p@}} (the outputs of port p of block b that the
 ## pass's code saw), @code{trace.u@{b@}@{p@}} (the inputs it returned), and
-## @code{trace.state}, the final @var{state}.  Every block is terminated at
-## the end, also when an error ends the run; the error is then raised again.
+## @code{trace.state}, the final @var{state}.  The option @code{"trace"}
+## (a name and value after @var{state}, or a field of an @var{options}
+## struct) chooses which passes it keeps:
+##
+## @table @asis
+## @item @qcode{"full"}
+## every pass (the default);
+## @item @qcode{"changes"}
+## the first pass and each pass whose inputs or outputs differ from the
+## pass before it (the passes in between repeat the row above them);
+## @item @qcode{"none"}
+## no pass: @code{trace.t} is empty, and the port fields are empty
+## matrices as wide as the ports; for long runs whose code keeps what it
+## needs in @var{state}.
+## @end table
+##
+## @var{stats} tells what the run cost: @code{passes}, @code{instants},
+## @code{recorded} (rows kept), @code{method_calls}, and in seconds of a
+## monotonic clock @code{wall} (the loop), @code{blocks} (their methods),
+## @code{user} (the user's code) and @code{driver} (the rest).
+##
+## Every block is terminated at the end, also when an error ends the run;
+## the error is then raised again.  A block terminated by the user's code
+## during the run ends it with an error.
+## @seealso{sfun_start, sfun_terminate}
 ## @end deftypefn
-function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
-  if (nargin < 2 || nargin > 4)
+function [trace, state, stats] = sim_blocks (blocks, stoptime, userfcn, state, varargin)
+  if (nargin < 2)
     print_usage ();
   endif
   if (isstruct (blocks))
     blocks = num2cell (blocks);
   endif
-  if (! iscell (blocks) || isempty (blocks)
-      || ! all (cellfun (@(b) isstruct (b) && isfield (b, "name") && isfield (b, "handle"), blocks)))
+  is_block = @(b) isstruct (b) && isscalar (b) && isfield (b, "name") && isfield (b, "handle");
+  if (! iscell (blocks) || isempty (blocks) || ! all (cellfun (is_block, blocks)))
     error ("sim_blocks: BLOCKS must be a block from sfun_start or a cell array of them");
   endif
+  blocks = blocks(:).';
   if (nargin < 3)
     userfcn = [];
   endif
@@ -60,215 +86,66 @@ function [trace, state] = sim_blocks (blocks, stoptime, userfcn, state)
     state = [];
   endif
 
-  nb = numel (blocks);
-  max_passes = 10000;      # passes at one instant before the run counts as stuck
-  max_crawl = 100;         # smallest steps in a row for a block that stays due
-  trace = struct ("t", zeros (0, 1), "u", {cell(1, nb)}, "y", {cell(1, nb)}, "state", []);
-  npass = 0;
-  crawl = 0;
-  asked = [];              # times the code asked for, not yet reached
-  t = 0;
-  err = [];
-  try
-    if (! (isnumeric (stoptime) && isscalar (stoptime) && isreal (stoptime) && stoptime >= 0))
-      error ("sim_blocks: STOPTIME must be a real scalar >= 0");
-    endif
-    if (! isempty (userfcn) && ! is_function_handle (userfcn))
-      error ("sim_blocks: USERFCN must be a function handle or []");
-    endif
-    while (true)
-      passes = 0;
-      last = [];
-      while (true)
-        y = cell (1, nb);
-        for b = 1:nb
-          y{b} = run_method (blocks{b}, @sfun_outputs, t);
-        endfor
-        tuser = [];
-        if (isempty (userfcn))
-          u = default_inputs (y);
-        else
-          [u, state, tuser] = call_user (userfcn, t, y, state);
-          u = normalise_inputs (u, nb);
-          if (isnumeric (tuser) && isreal (tuser))
-            asked = [asked, tuser(tuser > t)(:).'];
-          endif
-        endif
-        zc = Inf (1, nb);
-        for b = 1:nb
-          z = run_method (blocks{b}, @sfun_zc, t, u{b}{:});
-          if (! isempty (z))
-            zc(b) = min (z(:));
-          endif
-        endfor
-        npass += 1;
-        trace = record (trace, npass, t, u, y);
-        ## Another pass at this instant while an event is due now, unless the
-        ## last pass changed nothing (such a block has no event of its own ahead).
-        cur = {u, y, zc};
-        if (all (zc > 0) || isequal (cur, last))
-          break;
-        endif
-        last = cur;
-        passes += 1;
-        if (passes >= max_passes)
-          error ("sim_blocks: no progress after %d passes at t = %.17g", passes, t);
-        endif
-      endwhile
-      if (t >= stoptime)
-        break;
-      endif
-      tn = stoptime;
-      ahead = find (zc > 0);
-      if (! isempty (ahead))
-        [te, k] = min (t + zc(ahead));
-        te = locate (blocks{ahead(k)}, u{ahead(k)}, t, te);
-        tn = min (tn, te);
-      endif
-      asked = asked(asked > t);
-      if (! isempty (asked))
-        tn = min (tn, min (asked));
-      endif
-      ## A block whose signal stays at 0 has an event that the present cannot
-      ## resolve (a transmission a rounding step short of its end): step just
-      ## past it. Nothing pending at 1e6 and beyond, and a block that stays
-      ## due step after step, are left to the next step.
-      if (any (zc <= 0) && t < 1e6 && crawl < max_crawl)
-        tn = min (tn, t + eps (t));
-        crawl += 1;
-      else
-        crawl = 0;
-      endif
-      if (! (tn > t))
-        ## The event lies closer than time can resolve: take the smallest step.
-        tn = t + eps (t);
-      endif
-      t = tn;
-    endwhile
-  catch e
-    err = e;
-  end_try_catch
-
-  for b = 1:nb
-    try
-      sfun_terminate (blocks{b});
-    catch e
-      if (isempty (err))
-        err = e;
-      endif
-    end_try_catch
-  endfor
-  if (! isempty (err))
-    rethrow (err);
+  msg = check_arguments (stoptime, userfcn, varargin);
+  if (isempty (msg))
+    [mode, msg] = trace_mode (varargin);
   endif
-  trace = shrink (trace, npass);
-  trace.state = state;
+  if (! isempty (msg))
+    ## A bad argument still ends every block.
+    for b = 1:numel (blocks)
+      try
+        sfun_terminate (blocks{b});
+      end_try_catch
+    endfor
+    error ("%s", msg);
+  endif
+
+  [trace, state, stats, msg] = sfun_host ("run", blocks, double (stoptime), userfcn, state, mode);
+  if (! isempty (msg))
+    error ("%s", msg);
+  endif
 endfunction
 
-## A block method inside the brackets that tell gcbh which block runs.
-function out = run_method (blk, method, varargin)
-  sfun_registry ("enter", blk.handle);
-  unwind_protect
-    out = method (blk, varargin{:});
-  unwind_protect_cleanup
-    sfun_registry ("leave");
-  end_unwind_protect
+function msg = check_arguments (stoptime, userfcn, opts)
+  msg = "";
+  if (! (isnumeric (stoptime) && isscalar (stoptime) && isreal (stoptime) && stoptime >= 0))
+    msg = "sim_blocks: STOPTIME must be a real scalar >= 0";
+  elseif (! isempty (userfcn) && ! is_function_handle (userfcn))
+    msg = "sim_blocks: USERFCN must be a function handle or []";
+  elseif (! (isempty (opts) || (numel (opts) == 1 && isstruct (opts{1}) && isscalar (opts{1}))
+             || (mod (numel (opts), 2) == 0 && all (cellfun (@ischar, opts(1:2:end))))))
+    msg = "sim_blocks: options come as name and value pairs or as one options struct";
+  endif
 endfunction
 
-## t + signal can miss the event time by a rounding step when the two are
-## far apart; close to it the difference is exact, so one or two corrections
-## land on it. The zero-crossing method only samples the unchanged inputs.
-function te = locate (blk, u, t, te)
-  for k = 1:3
-    z = run_method (blk, @sfun_zc, te, u{:});
-    if (isempty (z))
-      break;
-    endif
-    z = min (z(:));
-    if (z == 0 || ! (te + z > t) || te + z == te)
-      break;
-    endif
-    te += z;
-  endfor
-endfunction
-
-function [u, state, tnext] = call_user (userfcn, t, y, state)
-  tnext = [];
-  n = nargout (userfcn);
-  if (n < 0 || n >= 3)
-    [u, state, tnext] = userfcn (t, y, state);
-  elseif (n == 2)
-    [u, state] = userfcn (t, y, state);
+## 0 full, 1 changes, 2 none.
+function [mode, msg] = trace_mode (opts)
+  mode = 0;
+  msg = "";
+  if (isempty (opts))
+    return;
+  endif
+  if (isstruct (opts{1}))
+    names = fieldnames (opts{1});
+    values = struct2cell (opts{1});
   else
-    u = userfcn (t, y, state);
+    names = opts(1:2:end);
+    values = opts(2:2:end);
   endif
-endfunction
-
-function u = default_inputs (y)
-  u = cellfun (@(yb) {zeros(1, numel (yb{1}))}, y, "uniformoutput", false);
-endfunction
-
-## Inputs as a cell per block, each a cell of port vectors.
-function u = normalise_inputs (u, nb)
-  if (! iscell (u))
-    if (nb != 1)
-      error ("sim_blocks: USERFCN must return a cell of inputs, one per block");
+  modes = {"full", "changes", "none"};
+  for i = 1:numel (names)
+    if (! strcmpi (names{i}, "trace"))
+      msg = sprintf ("sim_blocks: unknown option '%s'", names{i});
+      return;
     endif
-    u = {u};
-  endif
-  if (numel (u) != nb)
-    error ("sim_blocks: USERFCN returned inputs for %d block(s), %d expected", numel (u), nb);
-  endif
-  for b = 1:nb
-    if (! iscell (u{b}))
-      u{b} = {u{b}};
+    k = [];
+    if (ischar (values{i}))
+      k = find (strcmpi (modes, values{i}));
     endif
-    for p = 1:numel (u{b})
-      u{b}{p} = double (u{b}{p}(:).');
-    endfor
-  endfor
-endfunction
-
-## Appends one pass; the arrays grow by doubling.
-function trace = record (trace, k, t, u, y)
-  cap = rows (trace.t);
-  if (k > cap)
-    grow = max (16, cap);
-    trace.t(end+grow, 1) = 0;
-    for b = 1:numel (u)
-      for p = 1:numel (u{b})
-        if (numel (trace.u{b}) < p)
-          trace.u{b}{p} = zeros (0, numel (u{b}{p}));
-        endif
-        trace.u{b}{p}(end+grow, :) = 0;
-      endfor
-      for p = 1:numel (y{b})
-        if (numel (trace.y{b}) < p)
-          trace.y{b}{p} = zeros (0, numel (y{b}{p}));
-        endif
-        trace.y{b}{p}(end+grow, :) = 0;
-      endfor
-    endfor
-  endif
-  trace.t(k) = t;
-  for b = 1:numel (u)
-    for p = 1:numel (u{b})
-      trace.u{b}{p}(k, :) = u{b}{p};
-    endfor
-    for p = 1:numel (y{b})
-      trace.y{b}{p}(k, :) = y{b}{p};
-    endfor
-  endfor
-endfunction
-
-function trace = shrink (trace, k)
-  trace.t = trace.t(1:k);
-  for b = 1:numel (trace.u)
-    for p = 1:numel (trace.u{b})
-      trace.u{b}{p} = trace.u{b}{p}(1:k, :);
-    endfor
-    for p = 1:numel (trace.y{b})
-      trace.y{b}{p} = trace.y{b}{p}(1:k, :);
-    endfor
+    if (isempty (k))
+      msg = "sim_blocks: TRACE must be \"full\", \"changes\" or \"none\"";
+      return;
+    endif
+    mode = k - 1;
   endfor
 endfunction

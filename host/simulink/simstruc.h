@@ -42,6 +42,9 @@ struct SimStruct {
   void *userData;
   const char *errorStatus;
   double t;
+  // Methods of this instance now running (a method's callout to user code
+  // may come back to the block); the glue refuses to end or re-enter it then.
+  int busy;
 };
 
 inline void ssSetNumSFcnParams(SimStruct *S, int n) { S->numParamsDeclared = n; }

@@ -189,10 +189,10 @@
 %!test
 %! ## a failed check publishes nothing
 %! clear -global _nwsys_4
-%! h = sfun_registry ("new") + 1;
+%! h = sfun_host ("new") + 1;
 %! assert (setup_error (wired_params (2, 4, 4, 0)), "The data rate must be > 0");
 %! assert (isempty (whos ("global", "_nwsys_4")));
-%! assert (sfun_registry ("get", h), []);
+%! assert (sfun_host ("get", h), []);
 
 %!test
 %! ## two blocks with different network numbers side by side
