@@ -52,18 +52,20 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
                                                                     const mxArray *prhs[]) {
   if (!bindKernel()) return;
   // Argument errors are raised as MATLAB errors, outside the handler below.
+  // The host puts "bnInitNetwork: " in front of each text, so the texts here
+  // leave it out and the user sees it once.
   if (nrhs != 2 && nrhs != 3)
     mexErrMsgTxt(
-        "bnInitNetwork: Wrong number of input arguments!\n"
+        "Wrong number of input arguments!\n"
         "Usage: bnInitNetwork(network, node, nwhandler) or\n"
         "       bnInitNetwork(node, nwhandler)");
   const mxArray *const *arg = prhs;
   if (nrhs == 3) {
-    if (!scalarTest(arg[0])) mexErrMsgTxt("bnInitNetwork: network must be an integer");
+    if (!scalarTest(arg[0])) mexErrMsgTxt("network must be an integer");
     arg++;
   }
-  if (!scalarTest(arg[0])) mexErrMsgTxt("bnInitNetwork: node must be an integer");
-  if (!nonEmptyStringTest(arg[1])) mexErrMsgTxt("bnInitNetwork: nwhandler must be a string");
+  if (!scalarTest(arg[0])) mexErrMsgTxt("node must be an integer");
+  if (!nonEmptyStringTest(arg[1])) mexErrMsgTxt("nwhandler must be a string");
   int network = nrhs == 3 ? toInt(mxGetPr(prhs[0])[0]) : 1;
   int node = toInt(mxGetPr(arg[0])[0]);
   char nwhandler[NAME_LENGTH];

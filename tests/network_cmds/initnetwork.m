@@ -77,8 +77,8 @@
 %! assert_no_live_records ();
 
 %!test
-%! ## argument count and types: MATLAB errors (the host puts the command's
-%! ## name before the text), the error flag untouched
+%! ## argument count and types: MATLAB errors whose message is exactly the
+%! ## text below, the command's name once in front; the error flag untouched
 %! kernel ("h");
 %! unwind_protect
 %!   usage = ["bnInitNetwork: Wrong number of input arguments!\n" ...
@@ -106,8 +106,9 @@
 %!   for k = 1:rows (cases)
 %!     args = cases{k, 1};
 %!     msg = "";
+%!     lasterr ("");
 %!     out = evalc ("try, bnInitNetwork (args{:}); catch err, msg = err.message; end");
-%!     assert ({out, msg}, {"", ["bnInitNetwork: " cases{k, 2}]});
+%!     assert ({out, msg, lasterr()}, {"", cases{k, 2}, cases{k, 2}});
 %!     s = st ();
 %!     assert ([s.error s.nbrOfNetworks s.handlers.binding], [false 0 0]);
 %!   endfor
