@@ -339,7 +339,8 @@ static const char *answer(const std::string &msg) {
 template <typename F>
 static const char *guarded(SimStruct *S, F f) {
   CallScope c(false);
-  if (S->busy) return answer(busyText(S));
+  // The driver raises this itself: it names the module as the host would.
+  if (S->busy) return answer(BRANNIC_STR(S_FUNCTION_NAME) ": " + busyText(S));
   try {
     return answer(f());
   } catch (const std::bad_alloc &) {

@@ -387,6 +387,32 @@ mxArray *rowVector(const std::vector<double> &v) {
   return a;
 }
 
+bool isNumberClass(mxClassID id) {
+  switch (id) {
+    case mxDOUBLE_CLASS: case mxSINGLE_CLASS: case mxINT8_CLASS: case mxUINT8_CLASS:
+    case mxINT16_CLASS: case mxUINT16_CLASS: case mxINT32_CLASS: case mxUINT32_CLASS:
+    case mxINT64_CLASS: case mxUINT64_CLASS: case mxLOGICAL_CLASS: case mxCHAR_CLASS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// This host keeps, until the MEX call ends, a note of every data pointer
+// read straight from a value the interpreter made; over a long run those
+// notes pile up. A value's data is therefore read from a copy of our own.
+class OwnCopy {
+ public:
+  explicit OwnCopy(const mxArray *a) : copy_(mxIsSparse(a) ? duplicateValue(a) : mxDuplicateArray(a)) {}
+  ~OwnCopy() { mxDestroyArray(copy_); }
+  OwnCopy(const OwnCopy &) = delete;
+  OwnCopy &operator=(const OwnCopy &) = delete;
+  const mxArray *get() const { return copy_; }
+
+ private:
+  mxArray *copy_;
+};
+
 // A port value as a row of doubles, as double (x(:).') gives it; false for
 // what is no real number array.
 bool readPort(const mxArray *a, std::vector<double> &out) {
@@ -394,10 +420,12 @@ bool readPort(const mxArray *a, std::vector<double> &out) {
     out.clear();
     return true;
   }
-  if (mxIsComplex(a) || mxIsSparse(a)) return false;
+  if (mxIsComplex(a) || mxIsSparse(a) || !isNumberClass(mxGetClassID(a))) return false;
   size_t n = mxGetNumberOfElements(a);
   out.resize(n);
-  const void *d = mxGetData(a);
+  if (n == 0) return true;
+  OwnCopy copy(a);
+  const void *d = mxGetData(copy.get());
   switch (mxGetClassID(a)) {
 #define BRANNIC_PORT_CASE(id, type) \
   case id:                          \
@@ -462,8 +490,9 @@ void keepTimes(const mxArray *a, double t, std::set<double> &asked) {
   std::vector<double> v;
   if (mxIsSparse(a)) {
     // The nonzeros; a zero is never after t.
-    const double *pr = mxGetPr(a);
-    mwIndex nz = mxGetJc(a)[mxGetN(a)];
+    OwnCopy copy(a);
+    const double *pr = mxGetPr(copy.get());
+    mwIndex nz = mxGetJc(copy.get())[mxGetN(copy.get())];
     v.assign(pr, pr + nz);
   } else if (!readPort(a, v)) {
     return;

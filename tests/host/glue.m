@@ -1,0 +1,123 @@
+## The block glue: handles it refuses, sizes it cannot have, and user code
+## called from inside a block's method that comes back to the block.
+
+%!function p = wl (varargin)
+%!  ## WLAN network 1 of 2 nodes at 1000 units/s, 20 dBm, threshold -80 dBm,
+%!  ## the user's path loss from the global; pairs set parameter k to v.
+%!  p = {1, 1, 2, 1000, 0, 20, -80, 2, "on", "glue_loss", 0.001, 0, 0};
+%!  for k = 1:2:numel (varargin)
+%!    p{varargin{k}} = varargin{k+1};
+%!  endfor
+%!endfunction
+
+%!function P = glue_loss (P, sender, xs, ys, receiver, xr, yr, t)
+%!  ## Every other node hears 1e-6 W; the global's action runs at the first
+%!  ## call, with its message kept.
+%!  global glue
+%!  if (! glue.done)
+%!    glue.done = true;
+%!    try
+%!      glue.action ();
+%!    catch err
+%!      glue.message = err.message;
+%!    end_try_catch
+%!  endif
+%!  if (sender != receiver)
+%!    P = 1e-6;
+%!  endif
+%!endfunction
+
+%!function set_action (f)
+%!  global glue
+%!  glue = struct ("action", f, "done", false, "message", "", "inner", []);
+%!endfunction
+
+%!function start_inner ()
+%!  global glue
+%!  evalc ("glue.inner = sfun_start ('bnwnetwork', wl (2, 2, 3, 5));");
+%!endfunction
+
+%!test
+%! ## handles that are no finite integer-valued real scalar are refused for
+%! ## every call, and the running blocks go on
+%! a = sfun_start ("bnnetwork", wired_params ());
+%! b = sfun_start ("bnnetwork", wired_params (2, 2));
+%! want = "bnnetwork: block handle expected (a finite, integer-valued real scalar)";
+%! for h = {NaN, Inf, -Inf, 1.5, "1", 1i, [a.handle b.handle], [], {a.handle}, int32(a.handle)}
+%!   for call = {{"terminate"}, {"outputs", 0}, {"zc", 0, [0 0 0]}, {"start", wired_params()}}
+%!     try
+%!       bnnetwork (call{1}{1}, h{1}, call{1}{2:end});
+%!       error ("no error raised");
+%!     catch err
+%!       assert (err.message, want);
+%!     end_try_catch
+%!   endfor
+%! endfor
+%! assert (bnnetwork ("count"), 2);
+%! r = bnSendMsg2 (1, 1, 2, 42, 3, 0, 1);
+%! [tr, s] = sim_blocks ({a, b}, 5, @(t, y, s) deal ({[r 0 0], [0 0 0]}, s, []), []);
+%! assert (tr.y{1}{1}(end, :), [0 1 0]);
+%! assert (bnGetMsg2 (1, 2, 1), 42);
+%! assert (bnnetwork ("count"), 0);
+%! assert_no_live_records ();
+
+%!test
+%! ## a block as wide as 2^31-1 nodes cannot be had: set-up ends with the
+%! ## out-of-memory status, nothing is left behind
+%! n = bnnetwork ("count");
+%! try
+%!   sfun_start ("bnnetwork", wired_params (3, 2^31 - 1));
+%!   error ("no error raised");
+%! catch err
+%!   assert (err.message, "Out of memory");
+%! end_try_catch
+%! assert (bnnetwork ("count"), n);
+%! assert (isempty (whos ("global", "_nwsys_1")));
+%! assert_no_live_records ();
+
+%!test
+%! ## a path-loss function that terminates its own block is refused; the
+%! ## block runs on, delivers, and is terminated at the end of the run
+%! set_action (@() sfun_terminate (struct ("name", "bnwnetwork", "handle", gcbh ())));
+%! [~, s] = wireless_run (wl (), [0.001 0 1 100], 0.3, [0 3; 0 4]);
+%! global glue
+%! want = sprintf ("bnwnetwork: block %d is running a method; it cannot be terminated or entered again now", ...
+%!                 sfun_host ("new") - 1);
+%! assert (glue.message, want);
+%! assert (s.got, [0.101 1 1 -30], 1e-9);
+%! assert (bnwnetwork ("count"), 0);
+%! assert_no_live_records ();
+%! clear -global glue
+
+%!test
+%! ## nor may it run its own block's methods again, or run it in a driver
+%! for f = {@() sfun_outputs (struct ("name", "bnwnetwork", "handle", gcbh ()), 0), ...
+%!          @() sim_blocks (struct ("name", "bnwnetwork", "handle", gcbh ()), 1)}
+%!   set_action (f{1});
+%!   [~, s] = wireless_run (wl (), [0.001 0 1 100], 0.3, [0 3; 0 4]);
+%!   global glue
+%!   assert (regexp (glue.message, "^bnwnetwork: block \\d+ is running a method; it cannot be terminated or entered again now$", "once"), 1);
+%!   assert (s.got, [0.101 1 1 -30], 1e-9);
+%! endfor
+%! assert (bnwnetwork ("count"), 0);
+%! assert_no_live_records ();
+%! clear -global glue
+
+%!test
+%! ## a block of the same module started from inside the path-loss function
+%! ## leaves the running block its own network: the delivery is right and
+%! ## the new block's nodes hear nothing
+%! set_action (@start_inner);
+%! [~, s] = wireless_run (wl (), [0.001 0 1 100], 0.3, [0 3; 0 4]);
+%! global glue
+%! assert (glue.message, "");
+%! assert (s.got, [0.101 1 1 -30], 1e-9);
+%! assert (bnwnetwork ("count"), 1);
+%! for i = 0:4
+%!   nd = wireless_probe ("node", 2, i);
+%!   assert (nd.signalLevels, zeros (1, 5));
+%! endfor
+%! sfun_terminate (glue.inner);
+%! assert (bnwnetwork ("count"), 0);
+%! assert_no_live_records ();
+%! clear -global glue
