@@ -32,6 +32,11 @@
 %!  glue = struct ("action", f, "done", false, "message", "", "inner", []);
 %!endfunction
 
+%!function unload ()
+%!  clear mex
+%!  clear bnwnetwork sfun_host
+%!endfunction
+
 %!function start_inner ()
 %!  global glue
 %!  evalc ("glue.inner = sfun_start ('bnwnetwork', wl (2, 2, 3, 5));");
@@ -118,6 +123,18 @@
 %!   assert (nd.signalLevels, zeros (1, 5));
 %! endfor
 %! sfun_terminate (glue.inner);
+%! assert (bnwnetwork ("count"), 0);
+%! assert_no_live_records ();
+%! clear -global glue
+
+%!test
+%! ## a path-loss function that unloads the modules it can: the block runs
+%! ## on and ends as usual
+%! set_action (@unload);
+%! [~, s] = wireless_run (wl (), [0.001 0 1 100], 0.3, [0 3; 0 4]);
+%! global glue
+%! assert (glue.message, "");
+%! assert (s.got, [0.101 1 1 -30], 1e-9);
 %! assert (bnwnetwork ("count"), 0);
 %! assert_no_live_records ();
 %! clear -global glue
