@@ -214,6 +214,7 @@ class Run {
   void releaseAll();
   void terminateAll(std::string *err);
   SimStruct *instance(const Block &b);
+  void runMethod(Block &b, const char *(*method)(SimStruct *, double), SimStruct *S, double t);
   void outputs(Block &b, double t);
   double zeroCrossings(Block &b, double t);
   void callUser(double t, std::set<double> &asked);
@@ -338,16 +339,22 @@ SimStruct *Run::instance(const Block &b) {
   return S;
 }
 
-void Run::outputs(Block &b, double t) {
-  SimStruct *S = instance(b);
+// One method at t, timed, with gcbh answering the block; its error status
+// ends the run.
+void Run::runMethod(Block &b, const char *(*method)(SimStruct *, double), SimStruct *S, double t) {
   const char *msg;
   {
     Timer timer(spent_.blocks);
     Current c(b.handle);
-    msg = b.methods->outputs(S, t);
+    msg = method(S, t);
     methodCalls_++;
   }
   if (msg) throw RunError{msg};
+}
+
+void Run::outputs(Block &b, double t) {
+  SimStruct *S = instance(b);
+  runMethod(b, b.methods->outputs, S, t);
   for (size_t p = 0; p < b.y.size(); p++)
     std::memcpy(b.y[p].data(), S->outputs[p], sizeof(double) * b.y[p].size());
 }
@@ -365,14 +372,7 @@ double Run::zeroCrossings(Block &b, double t) {
                             b.module.c_str(), static_cast<int>(p + 1), b.inWidth[p])};
     std::memcpy(S->inputs[p], b.u[p].data(), sizeof(double) * b.u[p].size());
   }
-  const char *msg;
-  {
-    Timer timer(spent_.blocks);
-    Current c(b.handle);
-    msg = b.methods->zeroCrossings(S, t);
-    methodCalls_++;
-  }
-  if (msg) throw RunError{msg};
+  runMethod(b, b.methods->zeroCrossings, S, t);
   if (b.nzc == 0) return std::numeric_limits<double>::infinity();
   // The smallest, NaN only when all are, as min has it.
   double z = S->zcs[0];
