@@ -138,3 +138,36 @@
 %! assert (bnwnetwork ("count"), 0);
 %! assert_no_live_records ();
 %! clear -global glue
+
+%!test
+%! ## the glue's own errors read once, with the module's name in front
+%! blk = sfun_start ("bnnetwork", wired_params ());
+%! h = blk.handle;
+%! cases = {{}, "bnnetwork: this block runs under the block driver (sfun_start)";
+%!          {1}, "bnnetwork: this block runs under the block driver (sfun_start)";
+%!          {"zc"}, "bnnetwork: block handle expected (a finite, integer-valued real scalar)";
+%!          {"fly", h}, "bnnetwork: unknown block driver call";
+%!          {"start", h + 1000, 1}, "bnnetwork: start takes a handle and a cell array of parameters";
+%!          {"start", h, wired_params()}, "bnnetwork: block handle already in use";
+%!          {"zc", h}, "bnnetwork: zc takes a handle, a time and the inputs";
+%!          {"zc", h, [0 1], [0 0 0]}, "bnnetwork: zc takes a handle, a time and the inputs";
+%!          {"zc", h, 0}, "bnnetwork: 1 input port signal(s) expected, 0 given";
+%!          {"zc", h, 0, [0 0 0], 1}, "bnnetwork: 1 input port signal(s) expected, 2 given";
+%!          {"zc", h, 0, [0 0]}, "bnnetwork: input port 1 takes a real double vector of 3 element(s)";
+%!          {"zc", h, 0, int8([0 0 0])}, "bnnetwork: input port 1 takes a real double vector of 3 element(s)";
+%!          {"zc", h, 0, [0 0 1i]}, "bnnetwork: input port 1 takes a real double vector of 3 element(s)";
+%!          {"outputs", h}, "bnnetwork: outputs takes a handle and a time";
+%!          {"outputs", h + 1000, 0}, "bnnetwork: no such block (terminated or never started)";
+%!          {"terminate", h, 1}, "bnnetwork: terminate takes a handle"};
+%! for k = 1:rows (cases)
+%!   try
+%!     bnnetwork (cases{k, 1}{:});
+%!     error ("no error raised");
+%!   catch
+%!     assert (lasterr (), cases{k, 2});
+%!   end_try_catch
+%! endfor
+%! assert (bnnetwork ("count"), 1);
+%! sfun_terminate (blk);
+%! bnnetwork ("terminate", h);  # a second call does nothing
+%! assert_no_live_records ();
