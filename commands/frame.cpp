@@ -51,11 +51,32 @@ int toInt(double v) {
   return static_cast<int>(t);
 }
 
+namespace {
+
+// Puts the kernel of the running command back, also when an error unwinds.
+class KeepKernel {
+ public:
+  KeepKernel() : saved_(rtsys) {}
+  ~KeepKernel() { rtsys = saved_; }
+  KeepKernel(const KeepKernel &) = delete;
+  KeepKernel &operator=(const KeepKernel &) = delete;
+
+ private:
+  RTsys *saved_;
+};
+
+}  // namespace
+
+int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name) {
+  KeepKernel keep;
+  return mexCallMATLAB(nlhs, plhs, nrhs, prhs, name);
+}
+
 bool existsInMatlab(const mxArray *arg) {
   // Both arrays are left to the host, which frees them when the call returns.
   mxArray *in = mxDuplicateArray(arg);
   mxArray *found = nullptr;
-  mexCallMATLAB(1, &found, 1, &in, "exist");
+  callMatlab(1, &found, 1, &in, "exist");
   if (!found || mxGetNumberOfElements(found) == 0 || !(mxIsNumeric(found) || mxIsLogical(found)))
     return false;
   return toInt(mxGetScalar(found)) != 0;

@@ -55,6 +55,12 @@ double firstValue(const mxArray *a);
 // range checks that follow see a defined value.
 int toInt(double v);
 
+// mexCallMATLAB for the running command. Code run by the function may call
+// a command of this same module, which binds rtsys anew (to another kernel,
+// or to none); the kernel of this call is put back when the function
+// returns. Errors raised there go on to the host.
+int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name);
+
 // Asks the MATLAB function "exist" about a duplicate of the whole argument
 // (not the text as read into a buffer). True when its result is not 0, that
 // is when MATLAB knows anything of that name. Errors raised by "exist" go on

@@ -1,9 +1,11 @@
 #include "kernel.h"
 
 #include <cstring>
+#include <new>
 
 #include "audit.h"
 #include "kernel_layout.h"
+#include "memory.h"
 
 char *copyText(const char *text) {
   if (!text) return nullptr;
@@ -35,16 +37,25 @@ Network::Network()
 
 Network::~Network() { auditCount(AUDIT_KERNEL_OBJECT, -1); }
 
+// The entries start zeroed without being touched, so a large log costs only
+// what is recorded into it. Room that cannot be had throws std::bad_alloc
+// before the record exists.
 Log::Log(const char *n, int s)
-    : name(copyText(n)), size(s), writeIdx(0), startIdx(0),
-      values(s > 0 ? new double[s]() : nullptr), kernelValue(0.0) {
+    : name(copyText(n)), size(s), writeIdx(0), startIdx(0), values(nullptr), kernelValue(0.0) {
+  if (s > 0) {
+    values = zeroedArray<double>(static_cast<uint64_t>(s));
+    if (!values) {
+      delete[] name;
+      throw std::bad_alloc();
+    }
+  }
   auditCount(AUDIT_KERNEL_OBJECT, 1);
 }
 
 Log::~Log() {
   auditCount(AUDIT_KERNEL_OBJECT, -1);
   delete[] name;
-  delete[] values;
+  releaseZeroed(values);
 }
 
 Blockdata::Blockdata(const char *n) : blockName(copyText(n)), options(nullptr) {

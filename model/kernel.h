@@ -57,7 +57,7 @@ public:
   int size;
   int writeIdx;
   int startIdx;
-  double *values;
+  double *values;  // zeroed room (model/memory.h), released with releaseZeroed
   double kernelValue;
 
   Log(const char *name, int size);

@@ -13,4 +13,21 @@ uint64_t physicalMemoryBytes();
 // overflow and fits the machine's physical memory.
 bool affordable(uint64_t count, uint64_t size);
 
+// Whether a number given for a size lies above what an int field holds
+// (+Inf included): no such size can be had. NaN and values below the range
+// are no sizes at all; the caller's own check of the value refuses them.
+bool beyondIntRange(double v);
+
+// Zeroed room for count elements of size bytes, or NULL when it cannot be
+// had (not affordable, or the allocation failed). The pages are not touched
+// here, so entries that are never written cost no memory. Release it with
+// releaseZeroed. Zero elements still give a valid, distinct pointer.
+void *allocateZeroed(uint64_t count, uint64_t size);
+void releaseZeroed(void *p);
+
+template <typename T>
+T *zeroedArray(uint64_t count) {
+  return static_cast<T *>(allocateZeroed(count, sizeof(T)));
+}
+
 #endif

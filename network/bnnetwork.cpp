@@ -9,6 +9,7 @@
 #include <new>
 #include <set>
 
+#include "memory.h"
 #include "netblock.h"
 #include "network.h"
 #include "simstruc.h"
@@ -40,14 +41,18 @@ enum {
 // A code entered from 1, stored minus 1; -1 when it cannot be read.
 int readCode(const mxArray *p) { return readInt(p, 0) - 1; }
 
+// Per-node doubles: inputs, oldInputs, rcvOutputs, nodeStatus and the
+// bandwidth share.
+const int NODE_ARRAYS = 5;
+
 void destroyNetwork(RTnetwork *nw) {
   unpublish(nw);
-  delete[] nw->inputs;
-  delete[] nw->nodeStatus;
-  delete[] nw->rcvOutputs;
-  delete[] nw->oldInputs;
-  delete[] nw->slotSchedule;
-  delete[] nw->bandwidths;
+  releaseZeroed(nw->inputs);
+  releaseZeroed(nw->nodeStatus);
+  releaseZeroed(nw->rcvOutputs);
+  releaseZeroed(nw->oldInputs);
+  releaseZeroed(nw->slotSchedule);
+  releaseZeroed(nw->bandwidths);
   destroyNodes(nw);
   delete nw;
 }
@@ -75,8 +80,8 @@ const char *setUp(SimStruct *S, RTnetwork *nw) {
     if (!isDoubleArray(p)) return "The bandwidth allocations must be a vector of doubles";
     if (mxGetNumberOfElements(p) != static_cast<size_t>(nodes))
       return "The number of bandwidth allocations must equal the number of nodes";
-    nw->bandwidths = new (std::nothrow) double[nodes];
-    if (!nw->bandwidths) return "Out of memory";
+    nw->bandwidths = zeroedArray<double>(static_cast<uint64_t>(nodes));
+    if (!nw->bandwidths) return OUT_OF_MEMORY;
     const double *v = mxGetPr(p);
     for (int i = 0; i < nodes; i++) nw->bandwidths[i] = v[i];
   }
@@ -86,11 +91,12 @@ const char *setUp(SimStruct *S, RTnetwork *nw) {
     if (!(nw->slotTime > 0)) return "The slot size must be > 0";
     const mxArray *p = ssGetSFcnParam(S, P_SCHEDULE);
     size_t count = isDoubleArray(p) ? mxGetNumberOfElements(p) : 0;
-    if (count > static_cast<size_t>(INT_MAX)) count = 0;
+    // More entries than the schedule length counts cannot be had.
+    if (count > static_cast<size_t>(INT_MAX)) return OUT_OF_MEMORY;
     nw->scheduleLength = static_cast<int>(count);
     if (nw->scheduleLength < 1) return "A schedule must be entered";
-    nw->slotSchedule = new (std::nothrow) int[nw->scheduleLength];
-    if (!nw->slotSchedule) return "Out of memory";
+    nw->slotSchedule = zeroedArray<int>(count);
+    if (!nw->slotSchedule) return OUT_OF_MEMORY;
     const double *v = mxGetPr(p);
     for (int k = 0; k < nw->scheduleLength; k++) {
       int entry;
@@ -101,7 +107,10 @@ const char *setUp(SimStruct *S, RTnetwork *nw) {
   }
 
   if (nw->type == SWITCHED) {
-    nw->switchMemory = readInt(ssGetSFcnParam(S, P_SWITCH_MEMORY), 0);
+    const mxArray *pm = ssGetSFcnParam(S, P_SWITCH_MEMORY);
+    // A memory beyond what the switch's counters hold cannot be had.
+    if (sizeBeyondRange(pm)) return OUT_OF_MEMORY;
+    nw->switchMemory = readInt(pm, 0);
     if (nw->switchMemory < 1) return "The switch memory size must be > 0";
     nw->poolMemory = nw->switchMemory;
     nw->bufferType = readCode(ssGetSFcnParam(S, P_BUFFER_TYPE));
@@ -112,29 +121,27 @@ const char *setUp(SimStruct *S, RTnetwork *nw) {
 
   publish(nw);
 
-  nw->inputs = new (std::nothrow) double[nodes];
-  nw->oldInputs = new (std::nothrow) double[nodes];
-  nw->rcvOutputs = new (std::nothrow) double[nodes];
-  nw->nodeStatus = new (std::nothrow) double[nodes];
-  if (!nw->inputs || !nw->oldInputs || !nw->rcvOutputs || !nw->nodeStatus) return "Out of memory";
-  for (int i = 0; i < nodes; i++) {
-    nw->inputs[i] = 0.0;
-    nw->oldInputs[i] = 0.0;
-    nw->rcvOutputs[i] = 0.0;
-    nw->nodeStatus[i] = i + 1.0;
-  }
+  // The node count's whole cost was found affordable by mdlInitializeSizes;
+  // the three zero arrays come zeroed.
+  const uint64_t n = static_cast<uint64_t>(nodes);
+  nw->inputs = zeroedArray<double>(n);
+  nw->oldInputs = zeroedArray<double>(n);
+  nw->rcvOutputs = zeroedArray<double>(n);
+  nw->nodeStatus = zeroedArray<double>(n);
+  if (!nw->inputs || !nw->oldInputs || !nw->rcvOutputs || !nw->nodeStatus) return OUT_OF_MEMORY;
+  for (int i = 0; i < nodes; i++) nw->nodeStatus[i] = i + 1.0;
   nw->time = 0.0;
   nw->prevTime = 0.0;
 
-  nw->nodes = new (std::nothrow) NWnode *[nodes]();
-  if (!nw->nodes) return "Out of memory";
+  nw->nodes = zeroedArray<NWnode *>(n);
+  if (!nw->nodes) return OUT_OF_MEMORY;
   try {
     for (int i = 0; i < nodes; i++) {
       nw->nodes[i] = new NWnode();
       nw->nodes[i]->portMemory = nw->poolMemory / nodes;
     }
   } catch (const std::bad_alloc &) {
-    return "Out of memory";
+    return OUT_OF_MEMORY;
   }
 
   nw->rrTime = 0.0;
@@ -154,9 +161,20 @@ static void mdlInitializeSizes(SimStruct *S) {
   ssSetNumSFcnParams(S, P_COUNT);
   if (ssGetNumSFcnParams(S) != ssGetSFcnParamsCount(S)) return;
 
-  int nodes = readInt(ssGetSFcnParam(S, P_NODES), 0);
+  const mxArray *pn = ssGetSFcnParam(S, P_NODES);
+  // A node count whose network cannot be had ends set-up before the ports
+  // are sized for it.
+  if (sizeBeyondRange(pn)) {
+    ssSetErrorStatus(S, OUT_OF_MEMORY);
+    return;
+  }
+  int nodes = readInt(pn, 0);
   if (nodes <= 0) {
     ssSetErrorStatus(S, "Brannic Network: The number of nodes must be an integer > 0");
+    return;
+  }
+  if (!affordable(static_cast<uint64_t>(nodes), nodeBytes(NODE_ARRAYS, 0))) {
+    ssSetErrorStatus(S, OUT_OF_MEMORY);
     return;
   }
 
@@ -186,7 +204,7 @@ static void mdlInitializeSampleTimes(SimStruct *S) {
 static void mdlStart(SimStruct *S) {
   RTnetwork *nw = new (std::nothrow) RTnetwork();
   if (!nw) {
-    ssSetErrorStatus(S, "Out of memory");
+    ssSetErrorStatus(S, OUT_OF_MEMORY);
     return;
   }
   ssSetUserData(S, nw);

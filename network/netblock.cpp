@@ -6,12 +6,25 @@
 #include <cstring>
 #include <set>
 
+#include "memory.h"
+
 namespace netblock {
 
 namespace {
 // Networks whose global this module put into the workspace.
 std::set<RTnetwork *> published;
 }  // namespace
+
+const char *const OUT_OF_MEMORY = "Out of memory";
+
+bool sizeBeyondRange(const mxArray *p) { return isScalar(p) && beyondIntRange(mxGetPr(p)[0]); }
+
+uint64_t nodeBytes(int arrays, uint64_t levels) {
+  // A queue's record and its copied name ("postprocQ" is the longest).
+  const uint64_t queue = sizeof(List) + 16;
+  return static_cast<uint64_t>(arrays) * sizeof(double) + sizeof(NWnode *) + sizeof(NWnode) +
+         5 * queue + levels * sizeof(double);
+}
 
 bool isScalar(const mxArray *p) {
   return p && mxIsDouble(p) && !mxIsComplex(p) && !mxIsSparse(p) && mxGetM(p) == 1 &&
@@ -86,10 +99,10 @@ void destroyNodes(RTnetwork *nw) {
       }
       delete q;
     }
-    delete[] node->signalLevels;
+    releaseZeroed(node->signalLevels);
     delete node;
   }
-  delete[] nw->nodes;
+  releaseZeroed(nw->nodes);
   nw->nodes = nullptr;
 }
 

@@ -3,6 +3,8 @@
 #ifndef BRANNIC_NETWORK_NETBLOCK_H
 #define BRANNIC_NETWORK_NETBLOCK_H
 
+#include <cstdint>
+
 #include "mex.h"
 #include "network.h"
 
@@ -20,6 +22,19 @@ int readInt(const mxArray *p, int fallback);
 // A scalar parameter's value; `fallback` when it is not a scalar.
 double readDouble(const mxArray *p, double fallback);
 
+// The status of a set-up whose network cannot be had.
+extern const char *const OUT_OF_MEMORY;
+
+// A size parameter (node count, switch memory) whose value lies above the
+// int range, +Inf included: no such network can be had.
+bool sizeBeyondRange(const mxArray *p);
+
+// Bytes that set-up makes per node: `arrays` per-node doubles of the network,
+// the node's entry in the node array, its record with its five queues, and
+// `levels` doubles of its own (the wireless signal levels). Counted before
+// anything is made, so that a node count that cannot fit ends set-up at once.
+uint64_t nodeBytes(int arrays, uint64_t levels);
+
 // Writes the network's address into the block's UserData ("%p") and into the
 // global _nwsys_<networkNbr>, replacing one of that name.
 void publish(RTnetwork *nw);
@@ -27,7 +42,9 @@ void publish(RTnetwork *nw);
 void unpublish(RTnetwork *nw);
 
 // Destroys the nodes set-up made, every frame still queued with its MATLAB
-// value, the queues, and the node array; `nodes` is NULL afterwards.
+// value, the queues, the signal levels, and the node array; `nodes` is NULL
+// afterwards. The node array and the signal levels are zeroed room
+// (model/memory.h), as are the network's per-node arrays.
 void destroyNodes(RTnetwork *nw);
 
 }  // namespace netblock

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audit.h"
+#include "memory.h"
 #include "netblock.h"
 #include "network.h"
 #include "simstruc.h"
@@ -53,13 +54,17 @@ const int NAME_LENGTH = 100;
 
 double dbmToWatt(double dbm) { return std::pow(10.0, dbm / 10.0) / 1000.0; }
 
+// Per-node doubles: inputs, oldInputs, rcvOutputs, nodeStatus and
+// powerOutputs; each node also keeps one signal level per node.
+const int NODE_ARRAYS = 5;
+
 void destroyNetwork(RTnetwork *nw) {
   unpublish(nw);
-  delete[] nw->inputs;
-  delete[] nw->nodeStatus;
-  delete[] nw->powerOutputs;
-  delete[] nw->rcvOutputs;
-  delete[] nw->oldInputs;
+  releaseZeroed(nw->inputs);
+  releaseZeroed(nw->nodeStatus);
+  releaseZeroed(nw->powerOutputs);
+  releaseZeroed(nw->rcvOutputs);
+  releaseZeroed(nw->oldInputs);
   destroyNodes(nw);
   delete nw;
 }
@@ -122,7 +127,7 @@ const char *setUp(SimStruct *S, RTnetwork *nw, int nodes) {
       const mxArray *pn = ssGetSFcnParam(S, P_PATHLOSS_NAME);
       if (!pn || !mxIsChar(pn)) return "No pathloss function defined";
       char *name = new (std::nothrow) char[NAME_LENGTH];
-      if (!name) return "Out of memory";
+      if (!name) return OUT_OF_MEMORY;
       mxGetString(pn, name, NAME_LENGTH);
       delete[] codeName;
       codeName = name;
@@ -142,33 +147,31 @@ const char *setUp(SimStruct *S, RTnetwork *nw, int nodes) {
 
   publish(nw);
 
-  nw->inputs = new (std::nothrow) double[nodes];
-  nw->oldInputs = new (std::nothrow) double[nodes];
-  nw->rcvOutputs = new (std::nothrow) double[nodes];
-  nw->nodeStatus = new (std::nothrow) double[nodes];
-  nw->powerOutputs = new (std::nothrow) double[nodes];
+  // The node count's whole cost was found affordable before set-up began;
+  // the zero arrays and the signal levels come zeroed.
+  const uint64_t n = static_cast<uint64_t>(nodes);
+  nw->inputs = zeroedArray<double>(n);
+  nw->oldInputs = zeroedArray<double>(n);
+  nw->rcvOutputs = zeroedArray<double>(n);
+  nw->nodeStatus = zeroedArray<double>(n);
+  nw->powerOutputs = zeroedArray<double>(n);
   if (!nw->inputs || !nw->oldInputs || !nw->rcvOutputs || !nw->nodeStatus || !nw->powerOutputs)
-    return "Out of memory";
-  for (int i = 0; i < nodes; i++) {
-    nw->inputs[i] = 0.0;
-    nw->oldInputs[i] = 0.0;
-    nw->rcvOutputs[i] = 0.0;
-    nw->nodeStatus[i] = i + 1.0;
-    nw->powerOutputs[i] = 0.0;
-  }
+    return OUT_OF_MEMORY;
+  for (int i = 0; i < nodes; i++) nw->nodeStatus[i] = i + 1.0;
   nw->time = 0.0;
   nw->prevTime = 0.0;
 
-  nw->nodes = new (std::nothrow) NWnode *[nodes]();
-  if (!nw->nodes) return "Out of memory";
+  nw->nodes = zeroedArray<NWnode *>(n);
+  if (!nw->nodes) return OUT_OF_MEMORY;
   try {
     for (int i = 0; i < nodes; i++) {
       nw->nodes[i] = new NWnode();
       nw->nodes[i]->transmitpower = power;
-      nw->nodes[i]->signalLevels = new double[nodes]();
+      nw->nodes[i]->signalLevels = zeroedArray<double>(n);
+      if (!nw->nodes[i]->signalLevels) return OUT_OF_MEMORY;
     }
   } catch (const std::bad_alloc &) {
-    return "Out of memory";
+    return OUT_OF_MEMORY;
   }
   nw->sending = -1;
   return nullptr;
@@ -180,9 +183,20 @@ static void mdlInitializeSizes(SimStruct *S) {
   ssSetNumSFcnParams(S, P_COUNT);
   if (ssGetNumSFcnParams(S) != ssGetSFcnParamsCount(S)) return;
 
-  int nodes = readInt(ssGetSFcnParam(S, P_NODES), 0);
+  const mxArray *pn = ssGetSFcnParam(S, P_NODES);
+  // A node count whose network cannot be had ends set-up before anything is
+  // declared or made.
+  if (sizeBeyondRange(pn)) {
+    ssSetErrorStatus(S, OUT_OF_MEMORY);
+    return;
+  }
+  int nodes = readInt(pn, 0);
   if (nodes < 1) {
     ssSetErrorStatus(S, "Brannic Network: The number of nodes must be an integer > 0");
+    return;
+  }
+  if (!affordable(static_cast<uint64_t>(nodes), nodeBytes(NODE_ARRAYS, static_cast<uint64_t>(nodes)))) {
+    ssSetErrorStatus(S, OUT_OF_MEMORY);
     return;
   }
 
@@ -205,7 +219,7 @@ static void mdlInitializeSizes(SimStruct *S) {
 
   RTnetwork *nw = new (std::nothrow) RTnetwork();
   if (!nw) {
-    ssSetErrorStatus(S, "Out of memory");
+    ssSetErrorStatus(S, OUT_OF_MEMORY);
     return;
   }
   ssSetUserData(S, nw);

@@ -3,23 +3,21 @@
 // from time 0 to 1 with step 1, starting from the state the previous call
 // of this task left, and returns its outputs at time 0; the state at time 1
 // is kept for the next call, per task and block system.
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "audit.h"
 #include "frame.h"
 #include "kernel.h"
+#include "memory.h"
 #include "mex.h"
 #include "rtsys.h"
 #include "task.h"
 
 namespace {
-
-void zeros(int nbrOutp, double *outp) {
-  for (int j = 0; j < nbrOutp; j++) outp[j] = 0.0;
-}
 
 // A result of "sim" that can be read as a matrix of doubles.
 bool readable(const mxArray *a) { return a && mxIsDouble(a) && !mxIsSparse(a) && mxGetPr(a); }
@@ -31,7 +29,7 @@ mxArray *makeOptions() {
                       mxCreateString("MaxDataPoints"), mxCreateDoubleScalar(2.0),
                       mxCreateString("OutputVariables"), mxCreateString("xy")};
   mxArray *result = nullptr;
-  mexCallMATLAB(1, &result, 8, args, "simset");
+  callMatlab(1, &result, 8, args, "simset");
   for (mxArray *a : args) mxDestroyArray(a);
   mxArray *options = nullptr;
   if (result) {
@@ -69,14 +67,21 @@ void keepState(mxArray *options, const mxArray *state) {
   mxSetFieldByNumber(options, 0, field, next);
 }
 
+Blockdata *findBlockdata(Task *task, const char *blockName) {
+  DataNode *node = getNode(blockName, task->blockList);
+  return node ? static_cast<Blockdata *>(node->data) : nullptr;
+}
+
 }  // namespace
 
+// The output buffer comes zeroed: only the outputs the system gives are
+// written, so a failure leaves all zeros and unused entries stay untouched.
+// "exist", "simset" and "sim" run user code, which may call this command
+// again, also for this very task and system.
 void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char *blockName) {
-  zeros(nbrOutp, outp);
-
   mxArray *name = mxCreateString(blockName);
   mxArray *found = nullptr;
-  mexCallMATLAB(1, &found, 1, &name, "exist");
+  callMatlab(1, &found, 1, &name, "exist");
   mxDestroyArray(name);
   bool present = found && mxGetNumberOfElements(found) > 0 &&
                  (mxIsNumeric(found) || mxIsLogical(found)) && toInt(mxGetScalar(found)) != 0;
@@ -91,18 +96,20 @@ void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char 
     errorReport("bnCallBlockSystem: No running task!");
     return;
   }
-  Blockdata *bd = nullptr;
-  DataNode *node = getNode(blockName, task->blockList);
-  if (node) {
-    bd = static_cast<Blockdata *>(node->data);
-  } else {
+  Blockdata *bd = findBlockdata(task, blockName);
+  if (!bd) {
     keepModuleLoaded();
     // Owned here until it is in the list: "simset" may raise an error.
     std::unique_ptr<Blockdata> fresh(new Blockdata(blockName));
     fresh->options = makeOptions();
-    DataNode *dn = new DataNode(fresh.get(), fresh->blockName);
-    task->blockList->appendNode(dn);
-    bd = fresh.release();
+    // A call from inside "simset" may have made this system's record by now;
+    // that one stands, and one name keeps one record.
+    bd = findBlockdata(task, blockName);
+    if (!bd) {
+      DataNode *dn = new DataNode(fresh.get(), fresh->blockName);
+      task->blockList->appendNode(dn);
+      bd = fresh.release();
+    }
   }
 
   mxArray *args[4];
@@ -114,7 +121,7 @@ void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char 
   ut[0] = 0.0;
   for (int i = 0; i < nbrInp; i++) ut[i + 1] = inp[i];
   mxArray *results[3] = {nullptr, nullptr, nullptr};
-  int status = mexCallMATLAB(3, results, 4, args, "sim");
+  int status = callMatlab(3, results, 4, args, "sim");
   mxDestroyArray(args[0]);
   mxDestroyArray(args[1]);
   mxDestroyArray(args[3]);
@@ -158,20 +165,38 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
       errorReport("bnCallBlockSystem: blockname must be a non-empty string");
       return;
     }
-    // A negative count gives no outputs.
-    int nbrOutp = toInt(firstValue(prhs[0]));
-    if (nbrOutp < 0) nbrOutp = 0;
-    std::vector<double> outp(static_cast<size_t>(nbrOutp));
+    // The sizes are settled before anything is asked of the kernel or the
+    // host: an output count beyond the int range, inputs that the input row
+    // (one more element) cannot count, or a result row that does not fit end
+    // here. The host writes the result row twice: into the array made here
+    // and into the value it keeps.
+    double wanted = firstValue(prhs[0]);
     size_t n = mxGetNumberOfElements(prhs[1]);
-    std::vector<double> inp(n);
-    if (n > 0) memcpy(inp.data(), mxGetPr(prhs[1]), n * sizeof(double));
+    if (beyondIntRange(wanted) || n > static_cast<size_t>(INT_MAX - 1)) {
+      outOfMemory("bnCallBlockSystem");
+      return;
+    }
+    // A negative count gives no outputs.
+    int nbrOutp = toInt(wanted);
+    if (nbrOutp < 0) nbrOutp = 0;
+    const uint64_t count = static_cast<uint64_t>(nbrOutp);
+    if (!affordable(count, 2 * sizeof(double))) {
+      outOfMemory("bnCallBlockSystem");
+      return;
+    }
+    std::unique_ptr<double, void (*)(void *)> outp(zeroedArray<double>(count), releaseZeroed);
+    if (!outp) {
+      outOfMemory("bnCallBlockSystem");
+      return;
+    }
+    double *inp = n > 0 ? mxGetPr(prhs[1]) : nullptr;
     char blockName[NAME_LENGTH];
     readName(prhs[2], blockName);
 
-    bnCallBlockSystem(nbrOutp, outp.data(), static_cast<int>(n), inp.data(), blockName);
+    bnCallBlockSystem(nbrOutp, outp.get(), static_cast<int>(n), inp, blockName);
 
     plhs[0] = mxCreateDoubleMatrix(1, static_cast<size_t>(nbrOutp), mxREAL);
-    if (nbrOutp > 0) memcpy(mxGetPr(plhs[0]), outp.data(), outp.size() * sizeof(double));
+    if (nbrOutp > 0) memcpy(mxGetPr(plhs[0]), outp.get(), count * sizeof(double));
   } catch (const std::bad_alloc &) {
     outOfMemory("bnCallBlockSystem");
   }

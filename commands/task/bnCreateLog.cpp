@@ -5,6 +5,7 @@
 #include <new>
 
 #include "frame.h"
+#include "memory.h"
 #include "mex.h"
 #include "rtsys.h"
 #include "task.h"
@@ -77,7 +78,14 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
       errorReport("bnCreateLog: size must be a positive number");
       return;
     }
+    // A log of more entries than its size field counts cannot be had.
+    if (beyondIntRange(firstValue(prhs[3]))) {
+      outOfMemory("bnCreateLog");
+      return;
+    }
     int size = toInt(firstValue(prhs[3]));
+    // The log's room is asked for as it is made: failing, it throws before
+    // the task has changed.
     bnCreateLog(taskname, type, variable, size);
   } catch (const std::bad_alloc &) {
     outOfMemory("bnCreateLog");

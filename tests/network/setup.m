@@ -21,11 +21,22 @@
 %! ## node counts: truncated toward zero, and anything not an integer > 0 fails
 %! y = first_outputs (wired_params (3, 2.7));
 %! assert (y, {[0 0], [1 2]});
-%! bad = {0.5, 0, -3, [1 2], NaN, Inf, -Inf, 1e10, "ab", 2+1i, sparse(2), [], {2}};
+%! bad = {0.5, 0, -3, [1 2], NaN, -Inf, -1e10, "ab", 2+1i, sparse(2), [], {2}};
 %! for k = 1:numel (bad)
 %!   assert (setup_error (wired_params (3, bad{k})),
 %!           "Brannic Network: The number of nodes must be an integer > 0");
 %! endfor
+
+%!test
+%! ## a node count whose network cannot be had, above the int range or with
+%! ## records that do not fit the machine, ends set-up before the ports are
+%! ## sized: nothing made, nothing published
+%! for n = {2^28, 2^31 - 1, 2^31, 1e10, 1e300, Inf}
+%!   assert (setup_error (wired_params (3, n{1})), "Out of memory");
+%! endfor
+%! assert (bnnetwork ("count"), 0);
+%! assert (numel (whos ("global", "_nwsys_1")), 0);
+%! assert_no_live_records ();
 
 %!function s = built (p)
 %!  ## The network record as set-up leaves it, and each node's port memory.
@@ -159,7 +170,11 @@
 %!   0,   1, 1,   "The switch memory size must be > 0"
 %!   0.9, 1, 1,   "The switch memory size must be > 0"
 %!   NaN, 1, 1,   "The switch memory size must be > 0"
-%!   Inf, 1, 1,   "The switch memory size must be > 0"
+%!   -Inf, 1, 1,  "The switch memory size must be > 0"
+%!   2^31 - 1, 1, 1, ""
+%!   2^31, 1, 1,  "Out of memory"
+%!   1e10, 1, 1,  "Out of memory"
+%!   Inf, 1, 1,   "Out of memory"
 %!   100, 0, 1,   "Error in buffer type argument"
 %!   100, 0.5, 1, "Error in buffer type argument"
 %!   100, "x", 1, "Error in buffer type argument"

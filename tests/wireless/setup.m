@@ -53,12 +53,23 @@
 %! [s, nodes] = built (wl (3, 2.7));
 %! assert (s.nbrOfNodes, 2);
 %! assert (s.y, {[0 0], [1 2], [0 0]});
-%! bad = {0.5, 0, -3, [1 2], NaN, Inf, 1e10, "ab", 2+1i, sparse(2), []};
+%! bad = {0.5, 0, -3, [1 2], NaN, -Inf, -1e10, "ab", 2+1i, sparse(2), []};
 %! for k = 1:numel (bad)
 %!   assert (setup_error (wl (3, bad{k}, 4, 0)),
 %!           "Brannic Network: The number of nodes must be an integer > 0");
 %! endfor
 %! assert (exist ("_nwsys_1"), 0);
+%! assert_no_live_records ();
+
+%!test
+%! ## a node count whose network cannot be had (each node keeps a signal level
+%! ## per node) ends set-up before anything is printed, declared or made
+%! for n = {2^28, 2^31 - 1, 2^31, 1e10, Inf}
+%!   [msg, out] = setup_error (wl (3, n{1}));
+%!   assert ({msg, out}, {"Out of memory", ""});
+%! endfor
+%! assert (bnwnetwork ("count"), 0);
+%! assert (numel (whos ("global", "_nwsys_1")), 0);
 %! assert_no_live_records ();
 
 %!test
