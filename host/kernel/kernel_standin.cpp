@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "call_stack_probe.h"
 #include "frame.h"
 #include "kernel.h"
 #include "mex.h"
@@ -63,7 +64,8 @@ int nextHandle = 1;
 
 char emptyText[] = "";
 
-// Raises an Octave error with a formatted text.
+// Raises an Octave error with a formatted text; the host puts the module's
+// name in front of it.
 [[noreturn]] void fail(const char *fmt, const char *arg = "") {
   char msg[512];
   snprintf(msg, sizeof msg, fmt, arg);
@@ -122,7 +124,7 @@ void unpublish() {
 // ---- argument helpers -------------------------------------------------------
 
 std::string text(const mxArray *a, const char *what) {
-  if (!a || !mxIsChar(a)) fail("kernel_standin: %s must be a string", what);
+  if (!a || !mxIsChar(a)) fail("%s must be a string", what);
   size_t n = mxGetNumberOfElements(a);
   const mxChar *c = mxGetChars(a);
   return std::string(c ? c : "", c ? n : 0);
@@ -130,12 +132,12 @@ std::string text(const mxArray *a, const char *what) {
 
 double number(const mxArray *a, const char *what) {
   if (!a || (!mxIsNumeric(a) && !mxIsLogical(a)) || mxGetNumberOfElements(a) != 1)
-    fail("kernel_standin: %s must be a number", what);
+    fail("%s must be a number", what);
   return mxGetScalar(a);
 }
 
 Kernel *need() {
-  if (!current) fail("kernel_standin: no current kernel");
+  if (!current) fail("no current kernel");
   return current;
 }
 
@@ -154,7 +156,7 @@ InterruptHandler *findHandler(RTsys *sys, const std::string &name) {
 void create(int nrhs, const mxArray *prhs[], mxArray *plhs[]) {
   bool initialised = true;
   if (nrhs > 1) {
-    if (text(prhs[1], "option") != "uninitialised") fail("kernel_standin: unknown option of create");
+    if (text(prhs[1], "option") != "uninitialised") fail("unknown option of create");
     initialised = false;
   }
   Kernel *k = new Kernel();
@@ -192,7 +194,7 @@ void create(int nrhs, const mxArray *prhs[], mxArray *plhs[]) {
 }
 
 void select(int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 2) fail("kernel_standin: select needs a kernel");
+  if (nrhs != 2) fail("select needs a kernel");
   int handle = static_cast<int>(number(prhs[1], "kernel"));
   for (Kernel *k : kernels) {
     if (k->handle == handle) {
@@ -201,7 +203,7 @@ void select(int nrhs, const mxArray *prhs[]) {
       return;
     }
   }
-  fail("kernel_standin: no such kernel");
+  fail("no such kernel");
 }
 
 void destroyKernel(Kernel *k) {
@@ -220,10 +222,14 @@ void destroyKernel(Kernel *k) {
 void destroy(int nrhs, const mxArray *prhs[]) {
   bool all = false;
   if (nrhs > 1) {
-    if (text(prhs[1], "option") != "all") fail("kernel_standin: unknown option of destroy");
+    if (text(prhs[1], "option") != "all") fail("unknown option of destroy");
     all = true;
   }
   if (!all) need();
+  // Any kernel may be the one a running command holds.
+  std::string running = runningKernelCommand();
+  if (!running.empty())
+    fail("cannot destroy a kernel while the kernel command %s runs", running.c_str());
   unpublish();
   if (all) {
     while (!kernels.empty()) destroyKernel(kernels.back());
@@ -235,7 +241,7 @@ void destroy(int nrhs, const mxArray *prhs[]) {
 // ---- set --------------------------------------------------------------------
 
 void set(int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 3) fail("kernel_standin: set needs a field and a value");
+  if (nrhs != 3) fail("set needs a field and a value");
   RTsys *sys = need()->sys;
   std::string field = text(prhs[1], "field");
   if (field == "running") {
@@ -246,7 +252,7 @@ void set(int nrhs, const mxArray *prhs[]) {
     }
     Task *t = findTask(sys, name);
     if (!t) t = findHandler(sys, name);
-    if (!t) fail("kernel_standin: no task or handler '%s'", name.c_str());
+    if (!t) fail("no task or handler '%s'", name.c_str());
     sys->running = t;
     return;
   }
@@ -254,7 +260,7 @@ void set(int nrhs, const mxArray *prhs[]) {
     // The whole array, as a kernel block may leave it: [] leaves none.
     const mxArray *a = prhs[2];
     if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a))
-      fail("kernel_standin: sendTriggers must be real doubles");
+      fail("sendTriggers must be real doubles");
     size_t n = mxGetNumberOfElements(a);
     double *values = n ? new double[n] : nullptr;
     if (n) memcpy(values, mxGetPr(a), sizeof(double) * n);
@@ -279,7 +285,7 @@ void set(int nrhs, const mxArray *prhs[]) {
   else if (field == "waitingCmp")
     sys->waitingCmp = v != 0.0 ? priorityCmp : nullptr;
   else
-    fail("kernel_standin: cannot set '%s'", field.c_str());
+    fail("cannot set '%s'", field.c_str());
 }
 
 // ---- bind -------------------------------------------------------------------
@@ -302,9 +308,9 @@ void bind() {
     char nbr[16];
     snprintf(nbr, sizeof nbr, "%d", net->networkNbr);
     RTnetwork *nw = publishedNetwork(net->networkNbr);
-    if (!nw) fail("kernel_standin: _nwsys_%s not found", nbr);
+    if (!nw) fail("_nwsys_%s not found", nbr);
     if (net->nodeNbr < 0 || net->nodeNbr >= nw->nbrOfNodes || !nw->nodes)
-      fail("kernel_standin: no such node on network %s", nbr);
+      fail("no such node on network %s", nbr);
   }
   for (Node *n = sys->networkList->first; n; n = n->next) {
     InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
@@ -330,17 +336,17 @@ void bind() {
 // ---- bindings and jobs for tests ---------------------------------------------
 
 void bindHandler(int nrhs, const mxArray *prhs[]) {
-  if (nrhs < 4) fail("kernel_standin: bindhandler needs a handler, a kind and its values");
+  if (nrhs < 4) fail("bindhandler needs a handler, a kind and its values");
   RTsys *sys = need()->sys;
   std::string hname = text(prhs[1], "handler");
   InterruptHandler *h = findHandler(sys, hname);
-  if (!h) fail("kernel_standin: no handler '%s'", hname.c_str());
+  if (!h) fail("no handler '%s'", hname.c_str());
   std::string kind = text(prhs[2], "kind");
   if (kind == "binding") {
     h->binding = static_cast<int>(number(prhs[3], "binding"));
     return;
   }
-  if (h->binding != unbound) fail("kernel_standin: handler '%s' is bound", hname.c_str());
+  if (h->binding != unbound) fail("handler '%s' is bound", hname.c_str());
   if (kind == "timer") {
     std::string tname = text(prhs[3], "timer");
     h->timer = new Timer(tname.c_str());
@@ -352,7 +358,7 @@ void bindHandler(int nrhs, const mxArray *prhs[]) {
     h->binding = timerHandler;
     sys->timerList->appendNode(new DataNode(h, h->timer->name));
   } else if (kind == "network") {
-    if (nrhs < 5) fail("kernel_standin: a network binding needs a network and a node");
+    if (nrhs < 5) fail("a network binding needs a network and a node");
     Network *net = new Network();
     net->networkNbr = static_cast<int>(number(prhs[3], "network"));
     net->nodeNbr = static_cast<int>(number(prhs[4], "node")) - 1;
@@ -373,7 +379,7 @@ void bindHandler(int nrhs, const mxArray *prhs[]) {
     // The task's release handler; with a period it also gets its timer.
     std::string tname = text(prhs[3], "task");
     UserTask *t = findTask(sys, tname);
-    if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+    if (!t) fail("no task '%s'", tname.c_str());
     if (nrhs > 4) {
       h->timer = new Timer("");
       h->timer->time = 0.0;
@@ -385,7 +391,7 @@ void bindHandler(int nrhs, const mxArray *prhs[]) {
   } else if (kind == "overrun") {
     std::string tname = text(prhs[3], "task");
     UserTask *t = findTask(sys, tname);
-    if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+    if (!t) fail("no task '%s'", tname.c_str());
     bool budget = nrhs > 4 && text(prhs[4], "slot") == "budget";
     h->task = t;
     h->timer = new Timer("");
@@ -395,41 +401,41 @@ void bindHandler(int nrhs, const mxArray *prhs[]) {
     else
       t->dlHandler = h;
   } else {
-    fail("kernel_standin: unknown binding kind '%s'", kind.c_str());
+    fail("unknown binding kind '%s'", kind.c_str());
   }
 }
 
 void handlerError(int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 3) fail("kernel_standin: handler_error needs a handler and a prefix");
+  if (nrhs != 3) fail("handler_error needs a handler and a prefix");
   RTsys *sys = need()->sys;
   std::string hname = text(prhs[1], "handler");
   InterruptHandler *h = findHandler(sys, hname);
-  if (!h) fail("kernel_standin: no handler '%s'", hname.c_str());
+  if (!h) fail("no handler '%s'", hname.c_str());
   std::string prefix = text(prhs[2], "prefix");
   rtsys = sys;
   handler_error(h, prefix.c_str());
 }
 
 void pending(int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 3) fail("kernel_standin: pending needs a task and arrival times");
+  if (nrhs != 3) fail("pending needs a task and arrival times");
   RTsys *sys = need()->sys;
   std::string tname = text(prhs[1], "task");
   UserTask *t = findTask(sys, tname);
-  if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+  if (!t) fail("no task '%s'", tname.c_str());
   if (!mxIsDouble(prhs[2]) || mxIsComplex(prhs[2]) || mxIsSparse(prhs[2]))
-    fail("kernel_standin: arrival times must be real doubles");
+    fail("arrival times must be real doubles");
   size_t n = mxGetNumberOfElements(prhs[2]);
   const double *times = mxGetPr(prhs[2]);
   for (size_t i = 0; i < n; i++) t->pending->appendNode(new DataNode(new double(times[i]), nullptr));
 }
 
 void enqueue(int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 3) fail("kernel_standin: enqueue needs a task and a queue");
+  if (nrhs != 3) fail("enqueue needs a task and a queue");
   RTsys *sys = need()->sys;
   std::string name = text(prhs[1], "task");
   Task *t = findTask(sys, name);
   if (!t) t = findHandler(sys, name);
-  if (!t) fail("kernel_standin: no task or handler '%s'", name.c_str());
+  if (!t) fail("no task or handler '%s'", name.c_str());
   std::string queue = text(prhs[2], "queue");
   if (queue == "readyQ")
     t->moveToList(sys->readyQ);
@@ -438,15 +444,15 @@ void enqueue(int nrhs, const mxArray *prhs[]) {
   else if (queue.empty())
     t->remove();
   else
-    fail("kernel_standin: unknown queue '%s'", queue.c_str());
+    fail("unknown queue '%s'", queue.c_str());
 }
 
 void callHook(int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 3) fail("kernel_standin: hook needs a task and a hook");
+  if (nrhs != 3) fail("hook needs a task and a hook");
   RTsys *sys = need()->sys;
   std::string tname = text(prhs[1], "task");
   UserTask *t = findTask(sys, tname);
-  if (!t) fail("kernel_standin: no task '%s'", tname.c_str());
+  if (!t) fail("no task '%s'", tname.c_str());
   std::string hook = text(prhs[2], "hook");
   TaskHook h = nullptr;
   if (hook == "arrivalHook")
@@ -462,26 +468,26 @@ void callHook(int nrhs, const mxArray *prhs[]) {
   else if (hook == "finishHook")
     h = t->hooks.finishHook;
   else
-    fail("kernel_standin: unknown hook '%s'", hook.c_str());
-  if (!h) fail("kernel_standin: task '%s' has no such hook", tname.c_str());
+    fail("unknown hook '%s'", hook.c_str());
+  if (!h) fail("task '%s' has no such hook", tname.c_str());
   h(t);
 }
 
 void setTask(int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 4) fail("kernel_standin: settask needs a task, a field and a value");
+  if (nrhs != 4) fail("settask needs a task, a field and a value");
   RTsys *sys = need()->sys;
   std::string name = text(prhs[1], "task");
   UserTask *ut = findTask(sys, name);
   Task *t = ut;
   if (!t) t = findHandler(sys, name);
-  if (!t) fail("kernel_standin: no task or handler '%s'", name.c_str());
+  if (!t) fail("no task or handler '%s'", name.c_str());
   std::string field = text(prhs[2], "field");
   double v = number(prhs[3], field.c_str());
   if (field == "priority") {
     t->priority = v;
     return;
   }
-  if (!ut) fail("kernel_standin: '%s' is not a task", name.c_str());
+  if (!ut) fail("'%s' is not a task", name.c_str());
   if (field == "prioRaised")
     ut->prioRaised = v != 0.0;
   else if (field == "raisedPrio")
@@ -501,7 +507,7 @@ void setTask(int nrhs, const mxArray *prhs[]) {
   else if (field == "budget")
     ut->budget = v;
   else
-    fail("kernel_standin: cannot set task field '%s'", field.c_str());
+    fail("cannot set task field '%s'", field.c_str());
 }
 
 // ---- state ------------------------------------------------------------------
@@ -817,7 +823,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
                                                                     const mxArray *prhs[]) {
   bool outOfMemory = false;
   try {
-    if (nrhs < 1) fail("kernel_standin: a verb is needed");
+    if (nrhs < 1) fail("a verb is needed");
     std::string verb = text(prhs[0], "verb");
     if (verb == "create")
       create(nrhs, prhs, plhs);
@@ -844,9 +850,9 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     else if (verb == "settask")
       setTask(nrhs, prhs);
     else
-      fail("kernel_standin: unknown verb '%s'", verb.c_str());
+      fail("unknown verb '%s'", verb.c_str());
   } catch (const std::bad_alloc &) {
     outOfMemory = true;
   }
-  if (outOfMemory) mexErrMsgTxt("kernel_standin: out of memory");
+  if (outOfMemory) mexErrMsgTxt("out of memory");
 }

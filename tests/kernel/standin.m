@@ -5,6 +5,16 @@
 %!  s = kernel_standin ("state");
 %!endfunction
 
+%!function msg = err_of (code)
+%!  ## the message of the error that code raises ("" when none)
+%!  msg = "";
+%!  try
+%!    evalin ("caller", code);
+%!  catch err
+%!    msg = err.message;
+%!  end_try_catch
+%!endfunction
+
 %!function a = published ()
 %!  ## the address bytes that _rtsys holds
 %!  global _rtsys
@@ -34,7 +44,7 @@
 %!   assert ([numel(s.tasks) s.error], [0 true]);
 %!   kernel_standin ("select", k1);
 %!   assert ({st().tasks.name}, {"t", "u"});
-%!   fail ("kernel_standin ('select', 99)", "no such kernel");
+%!   assert (err_of ("kernel_standin ('select', 99)"), "kernel_standin: no such kernel");
 %! unwind_protect_cleanup
 %!   kernel_standin ("destroy", "all");
 %! end_unwind_protect
@@ -73,8 +83,8 @@
 %!   assert (st ().readyQ, {"y", "x"});
 %!   kernel_standin ("set", "running", "");
 %!   assert (st ().running, "");
-%!   fail ("kernel_standin ('set', 'running', 'z')", "no task or handler");
-%!   fail ("kernel_standin ('set', 'nbrOfTasks', 3)", "cannot set");
+%!   assert (err_of ("kernel_standin ('set', 'running', 'z')"), "kernel_standin: no task or handler 'z'");
+%!   assert (err_of ("kernel_standin ('set', 'nbrOfTasks', 3)"), "kernel_standin: cannot set 'nbrOfTasks'");
 %! unwind_protect_cleanup
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
@@ -139,7 +149,7 @@
 %!   ## an interface whose network is not published binds nothing
 %!   bnCreateInterruptHandler ("n3", 1, "sin");
 %!   kernel_standin ("bindhandler", "n3", "network", 4, 1);
-%!   fail ("kernel_standin ('bind')", "_nwsys_4 not found");
+%!   assert (err_of ("kernel_standin ('bind')"), "kernel_standin: _nwsys_4 not found");
 %!   assert (st ().handlers(3).network.bound, false);
 %! unwind_protect_cleanup
 %!   kernel_standin ("destroy");
@@ -154,9 +164,32 @@
 %! k2 = kernel_standin ("create");
 %! kernel_standin ("destroy");
 %! assert (evalc ("bnCreateTask ('t', 1, 1, 'sin')"), notice);
-%! fail ("kernel_standin ('state')", "no current kernel");
+%! assert (err_of ("kernel_standin ('state')"), "kernel_standin: no current kernel");
 %! kernel_standin ("create");
 %! kernel_standin ("destroy", "all");
 %! assert (evalc ("bnCreateInterruptHandler ('h', 1, 'sin')"), notice);
-%! fail ("kernel_standin ('select', k2)", "no such kernel");
+%! assert (err_of ("kernel_standin ('select', k2)"), "kernel_standin: no such kernel");
+%! assert_no_live_records ();
+
+%!test
+%! ## usage errors name the stand-in once
+%! kernel_standin ("create");
+%! unwind_protect
+%!   cases = {
+%!     "kernel_standin ()",                       "kernel_standin: a verb is needed"
+%!     "kernel_standin (1)",                      "kernel_standin: verb must be a string"
+%!     "kernel_standin ('launch')",               "kernel_standin: unknown verb 'launch'"
+%!     "kernel_standin ('create', 'warm')",       "kernel_standin: unknown option of create"
+%!     "kernel_standin ('destroy', 'some')",      "kernel_standin: unknown option of destroy"
+%!     "kernel_standin ('select')",               "kernel_standin: select needs a kernel"
+%!     "kernel_standin ('set', 'time', 'x')",     "kernel_standin: time must be a number"
+%!     "kernel_standin ('settask', 'no', 'priority', 1)", "kernel_standin: no task or handler 'no'"
+%!     "kernel_standin ('hook', 'no', 'finishHook')",     "kernel_standin: no task 'no'"
+%!   };
+%!   for k = 1:rows (cases)
+%!     assert (err_of (cases{k, 1}), cases{k, 2});
+%!   endfor
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy");
+%! end_unwind_protect
 %! assert_no_live_records ();
