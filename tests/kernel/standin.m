@@ -193,3 +193,15 @@
 %!   kernel_standin ("destroy");
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## the help beside the module documents exactly the verbs it takes, and
+%! ## the module is what runs
+%! src = fileread (fullfile (getenv ("BRANNIC_SOURCE_DIR"), "host", "kernel", "kernel_standin.cpp"));
+%! taken = unique (cellfun (@(c) c{1}, regexp (src, 'verb == "(\w+)"', "tokens"), "UniformOutput", false));
+%! [txt, fmt] = get_help_text ("kernel_standin");
+%! assert (fmt, "texinfo");
+%! documented = regexp (txt, '@deftypefnx?\s+\{\}\s+\{[^\n]*?\}\s+kernel_standin \("(\w+)"', "tokens");
+%! documented = unique (cellfun (@(c) c{1}, documented, "UniformOutput", false));
+%! assert (documented, taken);
+%! assert (regexp (which ("kernel_standin"), '\.mex$', "once") > 0);
