@@ -68,6 +68,9 @@ class KeepKernel {
 }  // namespace
 
 int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name) {
+  // The function may clear this very module, whose code is running and is
+  // about to make records.
+  keepModuleLoaded();
   KeepKernel keep;
   return mexCallMATLAB(nlhs, plhs, nrhs, prhs, name);
 }

@@ -55,10 +55,11 @@ double firstValue(const mxArray *a);
 // range checks that follow see a defined value.
 int toInt(double v);
 
-// mexCallMATLAB for the running command. Code run by the function may call
-// a command of this same module, which binds rtsys anew (to another kernel,
-// or to none); the kernel of this call is put back when the function
-// returns. Errors raised there go on to the host.
+// mexCallMATLAB for the running command. Code run by the function may clear
+// this module (it is kept loaded first), and may call a command of this same
+// module, which binds rtsys anew (to another kernel, or to none); the kernel
+// of this call is put back when the function returns. Errors raised there go
+// on to the host.
 int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name);
 
 // Asks the MATLAB function "exist" about a duplicate of the whole argument
