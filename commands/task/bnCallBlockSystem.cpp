@@ -167,9 +167,9 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     }
     // The sizes are settled before anything is asked of the kernel or the
     // host: an output count beyond the int range, inputs that the input row
-    // (one more element) cannot count, or a result row that does not fit end
-    // here. The host writes the result row twice: into the array made here
-    // and into the value it keeps.
+    // (one more element) cannot count, or rows that do not fit end here. The
+    // host writes the result row twice: into the array made here and into
+    // the value it keeps; the input row is made once per step.
     double wanted = firstValue(prhs[0]);
     size_t n = mxGetNumberOfElements(prhs[1]);
     if (beyondIntRange(wanted) || n > static_cast<size_t>(INT_MAX - 1)) {
@@ -180,7 +180,8 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     int nbrOutp = toInt(wanted);
     if (nbrOutp < 0) nbrOutp = 0;
     const uint64_t count = static_cast<uint64_t>(nbrOutp);
-    if (!affordable(count, 2 * sizeof(double))) {
+    const uint64_t rowBytes = (2 * count + static_cast<uint64_t>(n) + 1) * sizeof(double);
+    if (!affordable(rowBytes, 1)) {
       outOfMemory("bnCallBlockSystem");
       return;
     }
