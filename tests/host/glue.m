@@ -81,6 +81,23 @@
 %! assert_no_live_records ();
 
 %!test
+%! ## ports the machine cannot hold end set-up with the out-of-memory
+%! ## status, whatever the block itself allows; ports that fit work
+%! for w = [2^31 - 1, 2^30]
+%!   try
+%!     sfun_start ("wide_block", {w});
+%!     error ("no error raised");
+%!   catch err
+%!     assert (err.message, "Out of memory");
+%!   end_try_catch
+%! endfor
+%! assert (wide_block ("count"), 0);
+%! blk = sfun_start ("wide_block", {1000});
+%! tr = sim_blocks (blk, 1, @(t, y, s) deal (1:1000, s, []), []);
+%! assert (tr.y{1}{1}(end, :), 1:1000);
+%! assert (wide_block ("count"), 0);
+
+%!test
 %! ## a path-loss function that terminates its own block is refused; the
 %! ## block runs on, delivers, and is terminated at the end of the run
 %! set_action (@() sfun_terminate (struct ("name", "bnwnetwork", "handle", gcbh ())));
