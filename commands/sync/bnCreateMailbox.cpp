@@ -6,7 +6,6 @@
 #include "frame.h"
 #include "kernel.h"
 #include "mailbox.h"
-#include "memory.h"
 #include "mex.h"
 #include "rtsys.h"
 
@@ -66,11 +65,6 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     }
     if (!scalarTest(prhs[1])) {
       errorReport("bnCreateMailbox: maxSize must be an integer scalar");
-      return;
-    }
-    // A capacity beyond what the mailbox's count can reach cannot be had.
-    if (beyondIntRange(mxGetPr(prhs[1])[0])) {
-      outOfMemory("bnCreateMailbox");
       return;
     }
     bnCreateMailbox(name, toInt(mxGetPr(prhs[1])[0]));

@@ -6,14 +6,15 @@
 %!endfunction
 
 %!test
-%! ## capacity: the largest int by default, otherwise truncated
+%! ## capacity: the largest int by default, otherwise truncated; beyond the
+%! ## int range it saturates (a capacity takes no room of its own)
 %! kernel_standin ("create");
 %! unwind_protect
 %!   long = repmat ("m", 1, 120);
 %!   assert (evalc ("bnCreateMailbox ('a')"), "");
 %!   assert (evalc ("bnCreateMailbox ('b', 2.9)"), "");
 %!   assert (evalc ("bnCreateMailbox ('c', 1)"), "");
-%!   assert (evalc ("bnCreateMailbox ('d', 2^31 - 1)"), "");
+%!   assert (evalc ("bnCreateMailbox ('d', 1e10)"), "");
 %!   assert (evalc ("bnCreateMailbox (long, 3)"), "");
 %!   mb = boxes ();
 %!   assert ({mb.name}, {"a", "b", "c", "d", long(1:99)});
@@ -51,9 +52,6 @@
 %!     {"m", NaN},                size0
 %!     {"m", -1e10},              size0
 %!     {"m", -Inf},               size0
-%!     {"m", 2^31},               "bnCreateMailbox: Out of memory!"
-%!     {"m", 1e10},               "bnCreateMailbox: Out of memory!"
-%!     {"m", Inf},                "bnCreateMailbox: Out of memory!"
 %!     {"taken", 0},              size0
 %!     {"taken"},                 "bnCreateMailbox: Name of mailbox not unique!"
 %!     {"taken", 9},              "bnCreateMailbox: Name of mailbox not unique!"
