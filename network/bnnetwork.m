@@ -32,7 +32,8 @@
 ## "Protocol not implemented!" and carries nothing.
 ## @item network: the network number n.
 ## @item nodes: the number of nodes, at least 1: "Brannic Network: The
-## number of nodes must be an integer > 0".
+## number of nodes must be an integer > 0"; a number beyond the int range,
+## or a network the machine's memory cannot hold: "Out of memory".
 ## @item rate: the data rate in size units per second, above 0: "The data
 ## rate must be > 0".
 ## @item minframe: the minimum frame size, at least 0 ("The minimum frame
@@ -49,7 +50,8 @@
 ## 1, or 0 for an idle slot: "A schedule must be entered", "Illegal node (<
 ## 0 or > nbrOfNodes) in schedule".
 ## @item switchmemory, protocol 6: the switch's buffer memory, at least 1:
-## "The switch memory size must be > 0".
+## "The switch memory size must be > 0"; beyond the int range: "Out of
+## memory".
 ## @item buffertype, protocol 6: 1 one shared pool, 2 one buffer per output
 ## port (the memory split evenly): "Error in buffer type argument" below 1.
 ## @item overflow, protocol 6: at a full buffer 1 retransmits, 2 drops the

@@ -32,7 +32,8 @@
 ## prints the same notice and carries nothing.
 ## @item network: the network number n.
 ## @item nodes: the number of nodes, at least 1: "Brannic Network: The
-## number of nodes must be an integer > 0".
+## number of nodes must be an integer > 0"; a number beyond the int range,
+## or a network the machine's memory cannot hold: "Out of memory".
 ## @item rate: the data rate in size units per second: "The data rate must
 ## be > 0".
 ## @item minframe: the minimum frame size ("The minimum frame size must be
