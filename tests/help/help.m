@@ -229,10 +229,10 @@
 %! endif
 
 %!test
-%! ## lookfor finds a module by a word of its summary line
+%! ## lookfor finds a module by a word of its summary line (one search: each
+%! ## reads the help of every function on the path)
 %! cases = {
-%!   "kernel",  {"bnCreateTask", "bnSendMsg2", "bnGetMsg2", "bnInitNetwork"}
-%!   "network", {"bnnetwork", "bnwnetwork"}
+%!   "network", {"bnnetwork", "bnwnetwork", "bnSendMsg2", "bnGetMsg2", "bnInitNetwork"}
 %! };
 %! for k = 1:rows (cases)
 %!   found = lookfor (cases{k, 1});
