@@ -5,15 +5,6 @@
 ## command ends on the kernel it bound, and the stand-in refuses to destroy a
 ## kernel under it.
 
-%!function d = fn_dir (fname, body)
-%!  ## a directory holding fname.m with the given body
-%!  d = tempname ();
-%!  mkdir (d);
-%!  fid = fopen (fullfile (d, [fname ".m"]), "w");
-%!  fprintf (fid, "%s\n", body{:});
-%!  fclose (fid);
-%!endfunction
-
 %!function callout_hook (where)
 %!  ## runs the case's action once, at its call-out
 %!  global callout
@@ -89,11 +80,11 @@
 
 %!function dirs = spies ()
 %!  ## "exist" hooked for the names of these tests, "simset" always
-%!  dirs = {fn_dir("exist", {"function r = exist (varargin)", ...
+%!  dirs = {function_dir("exist", {"function r = exist (varargin)", ...
 %!            "  if (nargin == 1 && any (strcmp (varargin{1}, {'bs_hooked', 'hooked_code'})))", ...
 %!            "    callout_hook ('exist');", "  endif", ...
 %!            "  r = builtin ('exist', varargin{:});", "endfunction"}), ...
-%!          fn_dir("simset", {"function opts = simset (varargin)", "  callout_hook ('simset');", ...
+%!          function_dir("simset", {"function opts = simset (varargin)", "  callout_hook ('simset');", ...
 %!            "  opts = struct ('Solver', 'FixedStepDiscrete', 'FixedStep', 1, 'MaxDataPoints', 2, ...", ...
 %!            "                 'OutputVariables', 'xy', 'InitialState', []);", "endfunction"})};
 %!endfunction

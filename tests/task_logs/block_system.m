@@ -20,15 +20,6 @@
 %!  error ("bs_broken: out of order");
 %!endfunction
 
-%!function d = spy_dir (fname, body)
-%!  ## a directory holding fname.m with the given body
-%!  d = tempname ();
-%!  mkdir (d);
-%!  fid = fopen (fullfile (d, [fname ".m"]), "w");
-%!  fprintf (fid, "%s\n", body{:});
-%!  fclose (fid);
-%!endfunction
-
 %!function r = report (msg)
 %!  r = ["??? " msg "\n\n"];
 %!endfunction
@@ -138,7 +129,7 @@
 %! ## "exist" is asked on every call, with the name cut to 99 characters
 %! global exist_calls
 %! exist_calls = {};
-%! spy = spy_dir ("exist", {"function r = exist (varargin)", "  global exist_calls", ...
+%! spy = function_dir ("exist", {"function r = exist (varargin)", "  global exist_calls", ...
 %!                          "  exist_calls{end+1} = varargin;", ...
 %!                          "  r = builtin (\"exist\", varargin{:});", "endfunction"});
 %! long = repmat ("q", 1, 120);
@@ -171,7 +162,7 @@
 %! ## keeps the state; the outputs are the first row's
 %! global sim_calls sim_results
 %! sim_calls = {};
-%! spy = spy_dir ("sim", {"function [t, x, y] = sim (varargin)", "  global sim_calls sim_results", ...
+%! spy = function_dir ("sim", {"function [t, x, y] = sim (varargin)", "  global sim_calls sim_results", ...
 %!                        "  sim_calls{end+1} = varargin;", "  [t, x, y] = sim_results{:};", ...
 %!                        "endfunction"});
 %! kernel_running ("t");
@@ -270,7 +261,7 @@
 %! ## a longer name finds the system named by its first 99 characters: one
 %! ## record, stepped from call to call whatever the tail
 %! name = ["bs_" repmat("z", 1, 96)];
-%! sys = spy_dir (name, {["function [y, xn] = " name " (t, x, u)"], ...
+%! sys = function_dir (name, {["function [y, xn] = " name " (t, x, u)"], ...
 %!                       "  if (nargin == 0)", "    y = 100;", "    return;", "  endif", ...
 %!                       "  y = [x u];", "  xn = x + 1;", "endfunction"});
 %! kernel_running ("t");
