@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 RTsys *rtsys = nullptr;
 
@@ -65,13 +66,47 @@ class KeepKernel {
   RTsys *saved_;
 };
 
+// The innermost command calling out, for every module of the process. It
+// lives in the environment: no module reaches another's memory, and user
+// code that clears variables, globals or modules leaves it alone.
+const char *const RUNNING_COMMAND = "BRANNIC_RUNNING_COMMAND";
+
+class MarkRunning {
+ public:
+  MarkRunning() {
+    const char *old = getenv(RUNNING_COMMAND);
+    hadOld_ = old != nullptr;
+    if (hadOld_) old_ = old;
+    const char *name = mexFunctionName();
+    setenv(RUNNING_COMMAND, name && *name ? name : "?", 1);
+  }
+  ~MarkRunning() {
+    if (hadOld_)
+      setenv(RUNNING_COMMAND, old_.c_str(), 1);
+    else
+      unsetenv(RUNNING_COMMAND);
+  }
+  MarkRunning(const MarkRunning &) = delete;
+  MarkRunning &operator=(const MarkRunning &) = delete;
+
+ private:
+  bool hadOld_ = false;
+  std::string old_;
+};
+
 }  // namespace
+
+const char *runningKernelCommand() {
+  const char *name = getenv(RUNNING_COMMAND);
+  return name && *name ? name : nullptr;
+}
 
 int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name) {
   // The function may clear this very module, whose code is running and is
   // about to make records.
   keepModuleLoaded();
   KeepKernel keep;
+  MarkRunning mark;
   return mexCallMATLAB(nlhs, plhs, nrhs, prhs, name);
 }
 

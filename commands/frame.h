@@ -62,6 +62,11 @@ int toInt(double v);
 // on to the host.
 int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name);
 
+// The innermost kernel command now calling user code through callMatlab, in
+// any module; NULL when none is. Such a command holds its kernel until it
+// returns, so the kernel block must not destroy a kernel meanwhile.
+const char *runningKernelCommand();
+
 // Asks the MATLAB function "exist" about a duplicate of the whole argument
 // (not the text as read into a buffer). True when its result is not 0, that
 // is when MATLAB knows anything of that name. Errors raised by "exist" go on

@@ -40,7 +40,6 @@
 #include <utility>
 #include <vector>
 
-#include "call_stack_probe.h"
 #include "frame.h"
 #include "kernel.h"
 #include "mex.h"
@@ -227,9 +226,8 @@ void destroy(int nrhs, const mxArray *prhs[]) {
   }
   if (!all) need();
   // Any kernel may be the one a running command holds.
-  std::string running = runningKernelCommand();
-  if (!running.empty())
-    fail("cannot destroy a kernel while the kernel command %s runs", running.c_str());
+  if (const char *running = runningKernelCommand())
+    fail("cannot destroy a kernel while the kernel command %s runs", running);
   unpublish();
   if (all) {
     while (!kernels.empty()) destroyKernel(kernels.back());
