@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# check_layout.sh DIR: the folder a user puts on the path holds the system's
+# modules (bn*), the two host stand-ins and the modules' help files, and no
+# test tool or benchmark.
+set -u
+dir=$1
+status=0
+count=0
+for f in "$dir"/*; do
+  [ -e "$f" ] || continue
+  name=$(basename "$f")
+  case "$name" in
+    bn*.mex | kernel_standin.mex | sfun_host.mex) count=$((count + 1)) ;;
+    *.m)
+      if [ ! -e "$dir/${name%.m}.mex" ]; then
+        echo "$name: not the help of a module here"
+        status=1
+      fi ;;
+    *) echo "$name: not one of the system's modules"; status=1 ;;
+  esac
+done
+for want in bnnetwork bnwnetwork kernel_standin sfun_host; do
+  [ -e "$dir/$want.mex" ] || { echo "$want.mex missing"; status=1; }
+done
+echo "$dir: $count modules"
+exit $status
