@@ -21,7 +21,14 @@
 ## wrong number of arguments (and prints the usage), an argument of the wrong
 ## type, a code function that is not on the path, an empty name, a name
 ## already taken by a task, a priority below 1e-15, and a kernel that has not
-## been initialised.  A negative deadline is taken as 0 with a notice.
+## been initialised.
+##
+## A deadline below -1e-15 (-Inf too) is taken as 0 after the notice
+## @samp{bnCreateTask: negative deadline changed to zero}, printed as it is
+## and leaving the error flag alone; a deadline from -1e-15 up, such as
+## -1e-15 or -5e-16, is taken unchanged, and so is NaN.  The notice comes
+## before the checks of the code function, the name and the priority, so a
+## call that is then refused prints it as well.
 ## Without a published kernel (@code{_rtsys}) it prints a notice and does
 ## nothing.
 ##
