@@ -21,14 +21,24 @@
 ## checked against the size of the network, nor that such a network exists.
 ##
 ## A wrong number of arguments (the message gives the usage) and an
-## argument of the wrong type (a network or node that is not a real number,
-## a handler name that is not a one-row text) are Octave errors, with
-## messages beginning @samp{bnInitNetwork: }; the kernel's error flag is
-## left alone.  The other refusals are error reports: the command prints
+## argument of the wrong type are Octave errors, with messages beginning
+## @samp{bnInitNetwork: }; the kernel's error flag is left alone.  The
+## network and the node must each be a real (not complex), full 1-by-1
+## double: any other value, such as @code{int32 (2)}, @code{single (1)},
+## @code{true}, @code{sparse (1)}, @code{complex (1, 0)}, @code{[]} or
+## @code{[1 2]}, raises @samp{bnInitNetwork: network must be an integer} or
+## @samp{bnInitNetwork: node must be an integer} (a double that is no whole
+## number is accepted and truncated).  The handler name must be a
+## character array of one row (@code{""} has none), else
+## @samp{bnInitNetwork: nwhandler must be a string}.  The arguments are
+## tested in their order, and the first that fails gives the error.
+##
+## The other refusals are error reports: the command prints
 ## @samp{??? @var{message}}, sets the kernel's error flag and creates
 ## nothing.  It refuses a handler that does not exist, a network or node
 ## number below 1, and a handler that is already bound.  Without a published
-## kernel (@code{_rtsys}) it prints a notice and does nothing.
+## kernel (@code{_rtsys}) it prints a notice and does nothing, whatever the
+## arguments.
 ##
 ## Called from the kernel's initialisation function.
 ## @seealso{bnCreateInterruptHandler, bnSendMsg, bnGetMsg, bnSetNetworkParameter}
