@@ -1,6 +1,6 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {@var{msg} =} bnRetrieve (@var{mailboxname})
-## Hand out the message that a fetch put into the running task's slot.
+## Complete a mailbox fetch: hand out the message in the running task's slot.
 ##
 ## @var{mailboxname} names a mailbox made by @code{bnCreateMailbox} (a text;
 ## at most 99 characters are read); it must exist, but the slot's message is

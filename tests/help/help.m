@@ -229,10 +229,11 @@
 %! endif
 
 %!test
-%! ## lookfor finds a module by a word of its summary line (one search: each
-%! ## reads the help of every function on the path)
+%! ## lookfor finds a module by a word of its summary line (few words: each
+%! ## search reads the help of every function on the path)
 %! cases = {
 %!   "network", {"bnnetwork", "bnwnetwork", "bnSendMsg2", "bnGetMsg2", "bnInitNetwork"}
+%!   "mailbox", {"bnCreateMailbox", "bnPost", "bnTryPost", "bnFetch", "bnTryFetch", "bnRetrieve"}
 %! };
 %! for k = 1:rows (cases)
 %!   found = lookfor (cases{k, 1});
