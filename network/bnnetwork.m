@@ -1,5 +1,10 @@
 ## -*- texinfo -*-
-## @deftypefn  {} {@var{msg} =} bnnetwork ("start", @var{handle}, @var{params})
+## @deftypefn  {} {@var{blk} =} sfun_start ("bnnetwork", @{@var{protocol}, @var{network}, @var{nodes}, @var{rate}, @var{minframe}, @var{loss}, @var{shares}, @var{slotsize}, @var{schedule}, @var{switchmemory}, @var{buffertype}, @var{overflow}@})
+## @deftypefnx {} {@var{trace} =} sim_blocks (@var{blk}, @var{stoptime}, @var{userfcn}, @var{state})
+## @deftypefnx {} {@var{y} =} sfun_outputs (@var{blk}, @var{t})
+## @deftypefnx {} {@var{zc} =} sfun_zc (@var{blk}, @var{t}, @var{u})
+## @deftypefnx {} {} sfun_terminate (@var{blk})
+## @deftypefnx {} {@var{msg} =} bnnetwork ("start", @var{handle}, @var{params})
 ## @deftypefnx {} {[@var{msg}, @var{zc}] =} bnnetwork ("zc", @var{handle}, @var{t}, @var{u})
 ## @deftypefnx {} {[@var{msg}, @var{y}] =} bnnetwork ("outputs", @var{handle}, @var{t})
 ## @deftypefnx {} {@var{msg} =} bnnetwork ("terminate", @var{handle})
@@ -8,18 +13,27 @@
 ## @deftypefnx {} {} bnnetwork ("release")
 ## The wired network block, with six medium-access protocols.
 ##
-## The block host stand-in drives the module through the calls above.
-## @var{msg} is empty, or the error status a method left (the block is
-## gone then); @qcode{"count"} gives the number of live blocks of the module;
-## @qcode{"methods"} and @qcode{"release"} serve the driver's own loop.  A
-## user starts a block, then runs it with @code{sim_blocks} or steps it
-## with @code{sfun_zc}, @code{sfun_outputs} and @code{sfun_terminate}:
+## A user starts a block with @code{sfun_start}, giving the module's name
+## and its twelve dialog values (below), and gets the block @var{blk}.
+## @code{sim_blocks} then runs it from time 0 to @var{stoptime} together
+## with the user's code and terminates it at the end.  Or the user steps
+## it: @code{sfun_outputs} gives the cell of its two output ports at time
+## @var{t}, @code{sfun_zc} takes the send triggers @var{u} and gives the
+## zero-crossing signal, and @code{sfun_terminate} ends the block:
 ##
 ## @example
-## blk = sfun_start ("bnnetwork", @{protocol, network, nodes, rate, minframe,
-##                   loss, shares, slotsize, schedule, switchmemory,
-##                   buffertype, overflow@})
+## blk = sfun_start ("bnnetwork", @{1, 1, 2, 1000, 16, 0, [], [], [], [], [], []@});
+## y = sfun_outputs (blk, 0);      # @{[0 0], [1 2]@}: no delivery, both idle
+## zc = sfun_zc (blk, 0, [0 0]);   # 1e6: nothing pending
+## sfun_terminate (blk);
 ## @end example
+##
+## The calls that name the module and a method (the last seven forms
+## above) are those through which the block host stand-in drives the
+## module.  @var{msg} is empty, or the error
+## status a method left (the block is gone then); @qcode{"count"} gives the
+## number of live blocks of the module; @qcode{"methods"} and
+## @qcode{"release"} serve the driver's own loop.
 ##
 ## The twelve dialog values, in this order, with the message that a bad
 ## one puts into the error status (sizes are in the unit of message

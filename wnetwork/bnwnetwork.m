@@ -1,5 +1,10 @@
 ## -*- texinfo -*-
-## @deftypefn  {} {@var{msg} =} bnwnetwork ("start", @var{handle}, @var{params})
+## @deftypefn  {} {@var{blk} =} sfun_start ("bnwnetwork", @{@var{protocol}, @var{network}, @var{nodes}, @var{rate}, @var{minframe}, @var{power_dBm}, @var{threshold_dBm}, @var{pathlossexp}, @var{userpathloss}, @var{pathlossfcn}, @var{acktimeout}, @var{retrylimit}, @var{codingthreshold}@})
+## @deftypefnx {} {@var{trace} =} sim_blocks (@var{blk}, @var{stoptime}, @var{userfcn}, @var{state})
+## @deftypefnx {} {@var{y} =} sfun_outputs (@var{blk}, @var{t})
+## @deftypefnx {} {@var{zc} =} sfun_zc (@var{blk}, @var{t}, @var{u}, @var{xpos}, @var{ypos})
+## @deftypefnx {} {} sfun_terminate (@var{blk})
+## @deftypefnx {} {@var{msg} =} bnwnetwork ("start", @var{handle}, @var{params})
 ## @deftypefnx {} {[@var{msg}, @var{zc}] =} bnwnetwork ("zc", @var{handle}, @var{t}, @var{u}, @var{xpos}, @var{ypos})
 ## @deftypefnx {} {[@var{msg}, @var{y}] =} bnwnetwork ("outputs", @var{handle}, @var{t})
 ## @deftypefnx {} {@var{msg} =} bnwnetwork ("terminate", @var{handle})
@@ -8,19 +13,30 @@
 ## @deftypefnx {} {} bnwnetwork ("release")
 ## The wireless network block, with a radio model and two access protocols.
 ##
-## The block host stand-in drives the module through the calls above.
-## @var{msg} is empty, or the error status a method left (the block is
-## gone then); @qcode{"count"} gives the number of live blocks of the module;
-## @qcode{"methods"} and @qcode{"release"} serve the driver's own loop.  A
-## user starts a block, then runs it with @code{sim_blocks} or steps it
-## with @code{sfun_zc}, @code{sfun_outputs} and @code{sfun_terminate}:
+## A user starts a block with @code{sfun_start}, giving the module's name
+## and its thirteen dialog values (below), and gets the block @var{blk}.
+## @code{sim_blocks} then runs it from time 0 to @var{stoptime} together
+## with the user's code, which gives the three input ports as a cell, and
+## terminates it at the end.  Or the user steps it: @code{sfun_outputs}
+## gives the cell of its three output ports at time @var{t},
+## @code{sfun_zc} takes the send triggers @var{u} and the node positions
+## @var{xpos} and @var{ypos} and gives the zero-crossing signal, and
+## @code{sfun_terminate} ends the block:
 ##
 ## @example
-## blk = sfun_start ("bnwnetwork", @{protocol, network, nodes, rate,
-##                   minframe, power_dBm, threshold_dBm, pathlossexp,
-##                   "on"|"off", pathlossfcn, acktimeout, retrylimit,
-##                   codingthreshold@})
+## blk = sfun_start ("bnwnetwork", @{1, 1, 2, 1000, 16, 20, -48, 3.5,
+##                   "off", "", 4e-5, 5, 0.03@});
+## y = sfun_outputs (blk, 0);
+## zc = sfun_zc (blk, 0, [0 0], [0 10], [0 0]);   # nodes 10 m apart
+## sfun_terminate (blk);
 ## @end example
+##
+## The calls that name the module and a method (the last seven forms
+## above) are those through which the block host stand-in drives the
+## module.  @var{msg} is empty, or the error status a method left (the
+## block is gone then); @qcode{"count"} gives the number of live blocks of
+## the module; @qcode{"methods"} and @qcode{"release"} serve the driver's
+## own loop.
 ##
 ## The thirteen dialog values, in this order, with the message that a bad
 ## one puts into the error status (sizes are in the unit of message
@@ -43,9 +59,9 @@
 ## not received.
 ## @item pathlossexp: the built-in path loss gives P / (d + 1)^pathlossexp
 ## at d metres: "The path loss exponent must be larger than 0".
-## @item "on" or "off": "on" selects the user's path-loss function, any
-## other text the built-in one, for every wireless block (the one set up
-## last decides).
+## @item userpathloss, "on" or "off": "on" selects the user's path-loss
+## function, any other text the built-in one, for every wireless block
+## (the one set up last decides).
 ## @item pathlossfcn, with "on": the name of a function
 ## @code{pathlossfcn (P, sender, xs, ys, receiver, xr, yr, t)} (power in W,
 ## nodes from 0) that returns the received power in W: "No pathloss

@@ -1,6 +1,7 @@
 ## Help of every module: `help` shows it, its call lines name the module and
-## give exactly the argument counts the module takes, and the compiled
-## module, not its help file, is what runs.
+## give exactly the argument counts the module takes (a block's first open
+## with the calls by which a user starts and runs it), lookfor finds it by
+## its summary, and the compiled module, not its help file, is what runs.
 
 %!function n = count_args (list)
 %!  ## Arguments in a call's argument text: top-level commas, brackets and
@@ -46,16 +47,28 @@
 %!  rest = s(close+1:end);
 %!endfunction
 
-%!function forms = parse_forms (txt)
+%!function [forms, calls] = parse_forms (txt)
 %!  ## One row per @deftypefn/@deftypefnx line of a texinfo help text:
-%!  ## {kind, name, signature}
+%!  ## {kind, name, signature}; and the call text of each line
 %!  lines = regexp (txt, '^\s*(@deftypefnx?)\s+([^\n]*)$', "tokens", "lineanchors");
 %!  forms = cell (numel (lines), 3);
+%!  calls = cell (numel (lines), 1);
 %!  for k = 1:numel (lines)
-%!    call = skip_group (skip_group (lines{k}{2}));
-%!    [name, sig] = call_sig (call);
+%!    calls{k} = strtrim (skip_group (skip_group (lines{k}{2})));
+%!    [name, sig] = call_sig (calls{k});
 %!    forms(k, :) = {lines{k}{1}, name, sig};
 %!  endfor
+%!endfunction
+
+%!function n = cell_values (call)
+%!  ## Values of the texinfo cell "@{...@}" that ends a call's arguments;
+%!  ## -1 when it ends in none
+%!  inner = regexp (call, '@\{(.*)@\}\s*\)\s*$', "tokens", "once");
+%!  if (isempty (inner))
+%!    n = -1;
+%!  else
+%!    n = count_args (inner{1});
+%!  endif
 %!endfunction
 
 %!function forms = block_forms (k)
@@ -152,6 +165,50 @@
 %!  endif
 %!endfunction
 
+%!function forms = user_forms (name, k)
+%!  ## The calls by which a user runs a block module with k input ports:
+%!  ## {name, signature}, starting the block first
+%!  forms = {"sfun_start",     sprintf('"%s" 2', name)
+%!           "sim_blocks",     "4"
+%!           "sfun_outputs",   "2"
+%!           "sfun_zc",        sprintf("%d", 2 + k)
+%!           "sfun_terminate", "1"};
+%!endfunction
+
+%!function problems = check_block_lines (name, k, forms, calls)
+%!  ## A block's help opens with the user's calls, the first starting the
+%!  ## block with exactly its dialog values; the module's own (driver) calls
+%!  ## follow them
+%!  problems = {};
+%!  own = strcmp (forms(:, 2), name);
+%!  want = user_forms (name, k);
+%!  if (! strcmp (forms{1, 1}, "@deftypefn") || ! strcmp (forms{1, 2}, "sfun_start")
+%!      || ! strcmp (forms{1, 3}, want{1, 2}))
+%!    problems{end+1} = sprintf ("%s: first call line is %s for %s %s, not the block's start",
+%!                               name, forms{1, 1}, forms{1, 2}, forms{1, 3});
+%!  endif
+%!  user = strcat (forms(! own, 2), {" "}, forms(! own, 3))';
+%!  takes = strcat (want(:, 1), {" "}, want(:, 2))';
+%!  if (! isequal (sort (user), sort (takes)))
+%!    problems{end+1} = sprintf ("%s: user's call lines {%s}, the block takes {%s}", name,
+%!                               strjoin (user, "; "), strjoin (takes, "; "));
+%!  endif
+%!  if (any (own) && any (! own) && find (own, 1) < find (! own, 1, "last"))
+%!    problems{end+1} = sprintf ("%s: the module's own call lines come before the user's", name);
+%!  endif
+%!  n = cell_values (calls{1});
+%!  try
+%!    sfun_start (name, {});
+%!    problems{end+1} = sprintf ("%s: starts without dialog values", name);
+%!  catch err
+%!    msg = sprintf ("Block '%s' expects %d dialog parameters, but 0 were given", name, n);
+%!    if (! strcmp (err.message, msg))
+%!      problems{end+1} = sprintf ("%s: the start line gives %d dialog values; sfun_start says: %s",
+%!                                 name, n, err.message);
+%!    endif
+%!  end_try_catch
+%!endfunction
+
 %!function problems = check_module (name, entry)
 %!  ## What is wrong with the help of one module; {} when nothing
 %!  problems = {};
@@ -162,19 +219,24 @@
 %!    return;
 %!  end_try_catch
 %!  [txt, fmt] = get_help_text (name);
-%!  forms = parse_forms (txt);
+%!  [forms, calls] = parse_forms (txt);
 %!  if (! strcmp (fmt, "texinfo") || isempty (forms))
 %!    problems{end+1} = sprintf ("%s: no texinfo call lines", name);
 %!    return;
 %!  endif
-%!  if (! strcmp (forms{1, 1}, "@deftypefn") || ! strcmp (forms{1, 2}, name))
-%!    problems{end+1} = sprintf ("%s: first call line is %s for %s", name, forms{1, 1}, forms{1, 2});
+%!  own = strcmp (forms(:, 2), name);
+%!  if (isnumeric (entry))
+%!    problems = [problems, check_block_lines(name, entry, forms, calls)];
+%!  else
+%!    if (! strcmp (forms{1, 1}, "@deftypefn") || ! strcmp (forms{1, 2}, name))
+%!      problems{end+1} = sprintf ("%s: first call line is %s for %s", name, forms{1, 1}, forms{1, 2});
+%!    endif
+%!    others = unique (forms(! own, 2));
+%!    if (! isempty (others))
+%!      problems{end+1} = sprintf ("%s: call lines for %s", name, strjoin (others', ", "));
+%!    endif
 %!  endif
-%!  others = unique (forms(! strcmp (forms(:, 2), name), 2));
-%!  if (! isempty (others))
-%!    problems{end+1} = sprintf ("%s: call lines for %s", name, strjoin (others', ", "));
-%!  endif
-%!  got = sort (forms(:, 3))';
+%!  got = sort (forms(own, 3))';
 %!  want = expected_sigs (entry);
 %!  if (! isequal (got, want))
 %!    problems{end+1} = sprintf ("%s: call lines take {%s}, the module takes {%s}", name,
@@ -202,6 +264,53 @@
 %!                 "@deftypefnx", "g", '"zc" 3'; "@deftypefnx", "f", '"count" 1'});
 %! assert (nthargout (1:2, @call_sig, "bnGetMsg"), {"bnGetMsg", "0"});
 %! assert (nthargout (1:2, @call_sig, "bnCurrentTime(new time)"), {"bnCurrentTime", "1"});
+%! [~, calls] = parse_forms (txt);
+%! assert (calls{2}, "f ([@var{a} @var{b}], @var{c}, @{1, 2@})");
+%! cases = {
+%!   calls{2},                                            2
+%!   calls{1},                                            -1
+%!   "s (\"m\", @{@var{a}, [1, 2], @{@var{c}@}, @var{d}@})", 4
+%!   "s (\"m\", @{@var{a}@})",                           1
+%!   "s (\"m\", @{@})",                                  0
+%! };
+%! for k = 1:rows (cases)
+%!   assert (cell_values (cases{k, 1}), cases{k, 2}, cases{k, 1});
+%! endfor
+
+%!test
+%! ## the check of a block's call lines, on fixtures of a one-port block
+%! ## that expects 12 dialog values
+%! vals = @(n) strjoin (repmat ({"@var{v}"}, 1, n), ", ");
+%! start = @(m, n) sprintf ('@deftypefn  {} {@var{blk} =} sfun_start ("%s", @{%s@})', m, vals (n));
+%! run = {'@deftypefnx {} {@var{trace} =} sim_blocks (@var{blk}, @var{stop}, @var{fcn}, @var{st})'
+%!        '@deftypefnx {} {@var{y} =} sfun_outputs (@var{blk}, @var{t})'
+%!        '@deftypefnx {} {@var{zc} =} sfun_zc (@var{blk}, @var{t}, @var{u})'
+%!        '@deftypefnx {} {} sfun_terminate (@var{blk})'};
+%! own = '@deftypefnx {} {@var{n} =} bnnetwork ("count")';
+%! takes = 'the block takes {sfun_start "bnnetwork" 2; sim_blocks 4; sfun_outputs 2; sfun_zc 3; sfun_terminate 1}';
+%! cases = {
+%!   [{start("bnnetwork", 12)}; run; {own}], {}
+%!   [{start("bnnetwork", 11)}; run; {own}], ...
+%!     {"bnnetwork: the start line gives 11 dialog values; sfun_start says: Block 'bnnetwork' expects 12 dialog parameters, but 0 were given"}
+%!   [{start("bnnetwork", 12)}; run([1 2 4]); {own}], ...
+%!     {['bnnetwork: user''s call lines {sfun_start "bnnetwork" 2; sim_blocks 4; sfun_outputs 2; sfun_terminate 1}, ' takes]}
+%!   [{start("bnnetwork", 12)}; run(1:2); {strrep(run{3}, "@var{u})", "@var{u}, @var{x})")}; run(4); {own}], ...
+%!     {['bnnetwork: user''s call lines {sfun_start "bnnetwork" 2; sim_blocks 4; sfun_outputs 2; sfun_zc 4; sfun_terminate 1}, ' takes]}
+%!   [{start("bnnetwork", 12)}; run(1:2); {own}; run(3:4)], ...
+%!     {"bnnetwork: the module's own call lines come before the user's"}
+%!   [{start("bnwnetwork", 12)}; run; {own}], ...
+%!     {'bnnetwork: first call line is @deftypefn for sfun_start "bnwnetwork" 2, not the block''s start', ...
+%!      ['bnnetwork: user''s call lines {sfun_start "bnwnetwork" 2; sim_blocks 4; sfun_outputs 2; sfun_zc 3; sfun_terminate 1}, ' takes]}
+%!   [{strrep(own, "@deftypefnx", "@deftypefn ")}; {strrep(start("bnnetwork", 12), "@deftypefn ", "@deftypefnx")}; run], ...
+%!     {"bnnetwork: first call line is @deftypefn for bnnetwork \"count\" 1, not the block's start", ...
+%!      "bnnetwork: the module's own call lines come before the user's", ...
+%!      "bnnetwork: the start line gives -1 dialog values; sfun_start says: Block 'bnnetwork' expects 12 dialog parameters, but 0 were given"}
+%! };
+%! for k = 1:rows (cases)
+%!   txt = ["-*- texinfo -*-\n" sprintf(" %s\n", cases{k, 1}{:}) " @end deftypefn\n"];
+%!   [forms, calls] = parse_forms (txt);
+%!   assert (check_block_lines ("bnnetwork", 1, forms, calls), cases{k, 2}, k);
+%! endfor
 
 %!test
 %! ## the driver's calls of a block, from the glue's header comment
