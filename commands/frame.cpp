@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "module.h"
+
 RTsys *rtsys = nullptr;
 
 bool bindKernel() {
@@ -175,6 +177,7 @@ void keepModuleLoaded() {
   static bool locked = false;
   if (!locked) {
     mexLock();
+    pinModule();
     locked = true;
   }
 }

@@ -88,10 +88,11 @@ void noticef(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Out of memory!"); for the std::bad_alloc handler of mexFunction.
 void outOfMemory(const char *command);
 
-// Keeps this module loaded from now on. Records created here run their
-// virtual operations (print, destructor) in this module's code wherever they
-// are destroyed, so the host must not unload it while they may live; every
-// command that creates a record calls this.
+// Keeps this module loaded from now on, also when user code unlocks and
+// clears it. Records created here run their virtual operations (print,
+// destructor) in this module's code wherever they are destroyed, so the host
+// must not unload it while they may live; every command that creates a
+// record calls this.
 void keepModuleLoaded();
 
 #endif
