@@ -9,8 +9,8 @@
 ## @deftypefnx {} {[@var{msg}, @var{y}] =} bnnetwork ("outputs", @var{handle}, @var{t})
 ## @deftypefnx {} {@var{msg} =} bnnetwork ("terminate", @var{handle})
 ## @deftypefnx {} {@var{n} =} bnnetwork ("count")
-## @deftypefnx {} {@var{p} =} bnnetwork ("methods")
-## @deftypefnx {} {} bnnetwork ("release")
+## @deftypefnx {} {[@var{p}, @var{hold}] =} bnnetwork ("methods")
+## @deftypefnx {} {} bnnetwork ("release", @var{hold})
 ## The wired network block, with six medium-access protocols.
 ##
 ## A user starts a block with @code{sfun_start}, giving the module's name
@@ -32,8 +32,9 @@
 ## above) are those through which the block host stand-in drives the
 ## module.  @var{msg} is empty, or the error
 ## status a method left (the block is gone then); @qcode{"count"} gives the
-## number of live blocks of the module; @qcode{"methods"} and
-## @qcode{"release"} serve the driver's own loop.
+## number of live blocks of the module; @qcode{"methods"} hands the driver's own loop the
+## module's method table and a hold that keeps the module loaded until
+## @qcode{"release"} gives that hold back.
 ##
 ## The twelve dialog values, in this order, with the message that a bad
 ## one puts into the error status (sizes are in the unit of message

@@ -80,8 +80,17 @@ void unpublish(RTnetwork *nw) {
   char name[32];
   snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
   mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
-  mexCallMATLAB(0, nullptr, 2, args, "clear");
+  // The network is freed next whatever becomes of this call: should "clear"
+  // fail (user code that shadows it, Octave's recursion limit), the variable
+  // is left holding no address.
+  mxArray *failed = mexCallMATLABWithTrap(0, nullptr, 2, args, "clear");
   for (mxArray *a : args) mxDestroyArray(a);
+  if (failed) {
+    mxDestroyArray(failed);
+    mxArray *none = mxCreateDoubleScalar(0.0);
+    mexPutVariable("global", name, none);
+    mxDestroyArray(none);
+  }
 }
 
 void destroyNodes(RTnetwork *nw) {

@@ -9,8 +9,8 @@
 ## @deftypefnx {} {[@var{msg}, @var{y}] =} bnwnetwork ("outputs", @var{handle}, @var{t})
 ## @deftypefnx {} {@var{msg} =} bnwnetwork ("terminate", @var{handle})
 ## @deftypefnx {} {@var{n} =} bnwnetwork ("count")
-## @deftypefnx {} {@var{p} =} bnwnetwork ("methods")
-## @deftypefnx {} {} bnwnetwork ("release")
+## @deftypefnx {} {[@var{p}, @var{hold}] =} bnwnetwork ("methods")
+## @deftypefnx {} {} bnwnetwork ("release", @var{hold})
 ## The wireless network block, with a radio model and two access protocols.
 ##
 ## A user starts a block with @code{sfun_start}, giving the module's name
@@ -35,8 +35,9 @@
 ## above) are those through which the block host stand-in drives the
 ## module.  @var{msg} is empty, or the error status a method left (the
 ## block is gone then); @qcode{"count"} gives the number of live blocks of
-## the module; @qcode{"methods"} and @qcode{"release"} serve the driver's
-## own loop.
+## the module; @qcode{"methods"} hands the driver's own loop the
+## module's method table and a hold that keeps the module loaded until
+## @qcode{"release"} gives that hold back.
 ##
 ## The thirteen dialog values, in this order, with the message that a bad
 ## one puts into the error status (sizes are in the unit of message

@@ -7,15 +7,19 @@
 //   [msg, zc] = module ('zc', handle, t, u1, ..., uk)
 //   [msg, y]  = module ('outputs', handle, t)
 //   msg       = module ('terminate', handle)
-//   n         = module ('count')          % live instances of this module
-//   p         = module ('methods')        % for the block driver, see sfun_methods.h
-//   module ('release')
+//   n         = module ('count')            % live instances of this module
+//   [p, hold] = module ('methods')          % for the block driver, see sfun_methods.h
+//   module ('release', hold)
 //
 // msg is '' or the error status a method left; the instance is gone then.
 // A handle is a finite, integer-valued real scalar. While a method of an
 // instance runs (a block's callout to user code may come back here), that
 // instance is neither terminated nor entered again: the call is refused
 // with an error and the instance goes on.
+//
+// Every live instance and every hold that 'methods' gave keeps the module
+// loaded, and its code in the process whatever user code does to the
+// module (munlock, clear).
 //
 // A block that keeps the network of the running method in a module-level
 // variable names it in SFUN_MODULE_STATE before including this file; the
@@ -35,10 +39,12 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <set>
 #include <string>
 
 #include "audit.h"
 #include "memory.h"
+#include "module.h"
 #include "sfun_methods.h"
 
 #define BRANNIC_STR2(x) #x
@@ -48,33 +54,41 @@ namespace sfun_glue {
 
 static std::map<double, SimStruct *> instances;
 
-// mexLock and mexUnlock act on the module of the current MEX call. A method
-// that the driver runs directly runs in the driver's call, so an unlock due
-// then waits for this module's own next call.
-static bool ownCall = false;
-static int pendingUnlocks = 0;
+// What keeps the module loaded: its live instances and the holds that
+// 'methods' gave and that were not released yet.
+static std::set<double> holds;
+static double lastHold = 0.0;
 
-class CallScope {
- public:
-  explicit CallScope(bool own) : saved_(ownCall) {
-    ownCall = own;
-    if (own)
-      for (; pendingUnlocks > 0; pendingUnlocks--) mexUnlock();
+static bool wanted() { return !instances.empty() || !holds.empty(); }
+
+// The host's lock and a reference of our own to the module's image follow
+// what keeps the module, at each of the module's own calls: mexLock and
+// mexUnlock act on the module of the current MEX call, and the host holds
+// the image while it runs the module, so the reference is given back
+// safely there. A method that the driver runs directly runs in the
+// driver's call, under the driver's own reference to the image. The
+// reference keeps the code when user code unlocks and clears the module;
+// the host then finds the same code and state when it loads it again.
+static void *imageRef = nullptr;
+
+static void followHolds() {
+  if (wanted()) {
+    if (!imageRef) imageRef = holdModuleImage();
+    if (!mexIsLocked()) mexLock();
+  } else {
+    if (mexIsLocked()) mexUnlock();
+    releaseModuleImage(imageRef);
+    imageRef = nullptr;
   }
-  ~CallScope() { ownCall = saved_; }
-  CallScope(const CallScope &) = delete;
-  CallScope &operator=(const CallScope &) = delete;
-
- private:
-  bool saved_;
-};
-
-static void unlockOnce() {
-  if (ownCall)
-    mexUnlock();
-  else
-    pendingUnlocks++;
 }
+
+class OwnCall {
+ public:
+  OwnCall() { followHolds(); }
+  ~OwnCall() { followHolds(); }
+  OwnCall(const OwnCall &) = delete;
+  OwnCall &operator=(const OwnCall &) = delete;
+};
 
 // One method of S running.
 class MethodScope {
@@ -119,12 +133,19 @@ static void release(SimStruct *S) {
 static void forget(SimStruct *S) {
   instances.erase(S->handle);
   release(S);
-  unlockOnce();
 }
 
-static void runTerminate(SimStruct *S) {
-  MethodScope m(S);
-  mdlTerminate(S);
+// The instance is gone afterwards, also when user code that the method
+// calls raises an error, which then goes on.
+static void terminateAndForget(SimStruct *S) {
+  try {
+    MethodScope m(S);
+    mdlTerminate(S);
+  } catch (...) {
+    forget(S);
+    throw;
+  }
+  forget(S);
 }
 
 // A method left an error status: terminate when the block asks for it, then
@@ -133,10 +154,28 @@ static std::string fail(SimStruct *S, bool started) {
   std::string msg = S->errorStatus ? S->errorStatus : "";
   if (started && (S->options & SS_OPTION_CALL_TERMINATE_ON_EXIT)) {
     S->errorStatus = nullptr;
-    runTerminate(S);
+    terminateAndForget(S);
+  } else {
+    forget(S);
   }
-  forget(S);
   return msg;
+}
+
+// A set-up method was cut short by an error of user code that it called (a
+// host function that failed, Octave's recursion limit): the block could not
+// undo what it had made, so it is terminated when it asks for that, and the
+// instance is gone either way. The error goes on.
+static void abandon(SimStruct *S) {
+  if (!(S->options & SS_OPTION_CALL_TERMINATE_ON_EXIT)) {
+    forget(S);
+    return;
+  }
+  S->errorStatus = nullptr;
+  try {
+    terminateAndForget(S);
+  } catch (...) {
+    // The first error is the one to report.
+  }
 }
 
 static uint64_t portSlots(int width) { return static_cast<uint64_t>(width > 0 ? width : 0) + 1; }
@@ -167,11 +206,13 @@ static bool allocatePorts(SimStruct *S) {
 
 // A handle: a finite, integer-valued real scalar. NaN would compare equal to
 // every key of the map.
+static bool isHandleValue(double v) { return std::isfinite(v) && std::trunc(v) == v; }
+
 static bool readHandle(const mxArray *h, double *out) {
   if (!h || !mxIsDouble(h) || mxIsComplex(h) || mxIsSparse(h) || mxGetNumberOfElements(h) != 1)
     return false;
   double v = mxGetPr(h)[0];
-  if (!std::isfinite(v) || std::trunc(v) != v) return false;
+  if (!isHandleValue(v)) return false;
   *out = v;
   return true;
 }
@@ -183,6 +224,7 @@ static double handleArg(const mxArray *h) {
 }
 
 static SimStruct *findInstance(double handle) {
+  if (!isHandleValue(handle)) return nullptr;
   auto it = instances.find(handle);
   return it == instances.end() ? nullptr : it->second;
 }
@@ -200,22 +242,7 @@ static std::string busyText(SimStruct *S) {
   return buf;
 }
 
-static std::string start(double handle, const mxArray *params) {
-  if (instances.count(handle)) mexErrMsgTxt("block handle already in use");
-  SimStruct *S = new SimStruct();
-  std::memset(static_cast<void *>(S), 0, sizeof(*S));
-  S->blockName = BRANNIC_STR(S_FUNCTION_NAME);
-  S->handle = handle;
-  S->numParamsHeld = static_cast<int>(mxGetNumberOfElements(params));
-  S->params = new mxArray *[S->numParamsHeld + 1]();
-  for (int i = 0; i < S->numParamsHeld; i++) {
-    const mxArray *c = mxGetCell(params, i);
-    S->params[i] = c ? duplicateValue(c) : mxCreateDoubleMatrix(0, 0, mxREAL);
-    mexMakeArrayPersistent(S->params[i]);
-  }
-  instances[handle] = S;
-  mexLock();
-
+static std::string setUp(SimStruct *S) {
   {
     MethodScope m(S);
     mdlInitializeSizes(S);
@@ -254,6 +281,34 @@ static std::string start(double handle, const mxArray *params) {
   return "";
 }
 
+static std::string start(double handle, const mxArray *params) {
+  if (instances.count(handle)) mexErrMsgTxt("block handle already in use");
+  SimStruct *S = new SimStruct();
+  std::memset(static_cast<void *>(S), 0, sizeof(*S));
+  S->blockName = BRANNIC_STR(S_FUNCTION_NAME);
+  S->handle = handle;
+  try {
+    S->numParamsHeld = static_cast<int>(mxGetNumberOfElements(params));
+    S->params = new mxArray *[S->numParamsHeld + 1]();
+    for (int i = 0; i < S->numParamsHeld; i++) {
+      const mxArray *c = mxGetCell(params, i);
+      S->params[i] = c ? duplicateValue(c) : mxCreateDoubleMatrix(0, 0, mxREAL);
+      mexMakeArrayPersistent(S->params[i]);
+    }
+    instances[handle] = S;
+  } catch (...) {
+    release(S);
+    throw;
+  }
+  try {
+    return setUp(S);
+  } catch (...) {
+    // Only an instance that no failure path has let go of yet.
+    if (findInstance(handle) == S) abandon(S);
+    throw;
+  }
+}
+
 // The methods on inputs and a time already in place.
 static std::string runZeroCrossings(SimStruct *S, double t) {
   S->t = t;
@@ -278,8 +333,15 @@ static std::string runOutputs(SimStruct *S, double t) {
 }
 
 static std::string terminate(SimStruct *S) {
-  runTerminate(S);
-  std::string msg = S->errorStatus ? S->errorStatus : "";
+  std::string msg;
+  try {
+    MethodScope m(S);
+    mdlTerminate(S);
+    msg = S->errorStatus ? S->errorStatus : "";
+  } catch (...) {
+    forget(S);
+    throw;
+  }
   forget(S);
   return msg;
 }
@@ -338,7 +400,6 @@ static const char *answer(const std::string &msg) {
 
 template <typename F>
 static const char *guarded(SimStruct *S, F f) {
-  CallScope c(false);
   // The driver raises this itself: it names the module as the host would.
   if (S->busy) return answer(BRANNIC_STR(S_FUNCTION_NAME) ": " + busyText(S));
   try {
@@ -358,7 +419,18 @@ static const char *finish(SimStruct *S) {
   return guarded(S, [&] { return terminate(S); });
 }
 
-static const SfunMethods table = {SFUN_METHODS_VERSION, findInstance, zc, out, finish};
+static bool letGo(double hold) { return holds.erase(hold) > 0; }
+
+static const SfunMethods table = {SFUN_METHODS_TAG,
+                                  SFUN_METHODS_VERSION,
+                                  sizeof(SfunMethods),
+                                  sizeof(SimStruct),
+                                  BRANNIC_MAX_PORTS,
+                                  findInstance,
+                                  zc,
+                                  out,
+                                  finish,
+                                  letGo};
 
 }  // namespace direct
 
@@ -369,7 +441,7 @@ static bool isVerb(const char *verb, const char *name) { return std::strcmp(verb
 extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
                                                                     int nrhs, const mxArray *prhs[]) {
   using namespace sfun_glue;
-  CallScope own(true);
+  OwnCall own;
   char verb[16] = "";
   if (nrhs < 1 || !mxIsChar(prhs[0]) || mxGetString(prhs[0], verb, sizeof verb) != 0)
     mexErrMsgTxt("this block runs under the block driver (sfun_start)");
@@ -378,14 +450,19 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxA
     return;
   }
   if (isVerb(verb, "methods")) {
-    mexLock();
+    // A hold that nobody could give back would keep the module for good.
+    if (nrhs != 1 || nlhs != 2) mexErrMsgTxt("methods gives a table and a hold: [p, hold] = module ('methods')");
     const SfunMethods *t = &direct::table;
     plhs[0] = mxCreateDoubleScalar(0.0);
     std::memcpy(mxGetPr(plhs[0]), &t, sizeof t);
+    plhs[1] = mxCreateDoubleScalar(lastHold + 1.0);
+    holds.insert(lastHold += 1.0);
     return;
   }
   if (isVerb(verb, "release")) {
-    mexUnlock();
+    double hold = 0.0;
+    if (nrhs != 2 || !readHandle(prhs[1], &hold)) mexErrMsgTxt("release takes a hold that methods gave");
+    if (!direct::letGo(hold)) mexErrMsgTxt("no such hold (never given or already released)");
     return;
   }
   if (nrhs < 2) mexErrMsgTxt("block handle expected (a finite, integer-valued real scalar)");

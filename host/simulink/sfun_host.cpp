@@ -5,17 +5,21 @@
 //                                            % module (verb, h, args...) with gcbh = h
 //   h = sfun_host ('current')                % the block whose method runs; [] if none
 //   sfun_host ('set', h, value), v = sfun_host ('get', h)   % a block's UserData
-//   [trace, state, stats, err] = sfun_host ('run', blocks, stoptime, userfcn, state, tracemode)
+//   [trace, state, stats] = sfun_host ('run', blocks, stoptime, userfcn, state, options...)
 //   n = sfun_host ('heap')                   % heap bytes in use (tests)
 //
-// 'run' is the loop behind sim_blocks.m, which checks the arguments and
-// raises err when it is not empty. The loop runs the blocks' methods
-// through the tables their modules hand out (sfun_methods.h), so a pass
-// costs one call of the user's function and plain calls of the methods,
-// whatever the length of the run.
+// 'run' is the loop behind sim_blocks.m and checks its arguments as
+// sim_blocks documents them. The loop runs the blocks' methods through the
+// tables their modules hand out (sfun_methods.h), so a pass costs one call
+// of the user's function and plain calls of the methods, whatever the
+// length of the run.
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstddef>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -30,6 +34,7 @@
 
 #include "audit.h"
 #include "mex.h"
+#include "module.h"
 #include "sfun_methods.h"
 
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
@@ -57,13 +62,35 @@ class Current {
   __builtin_unreachable();
 }
 
+// An Octave error with exactly this text: the run's texts name the
+// function the user called, not this module.
+[[noreturn]] void raise(const std::string &text) {
+  mxArray *args[2] = {mxCreateString("%s"), mxCreateString(text.c_str())};
+  mexCallMATLAB(0, nullptr, 2, args, "error");
+  // Only an "error" of the user's that returns gets here.
+  mexErrMsgTxt(text.c_str());
+  __builtin_unreachable();
+}
+
 bool isRealScalar(const mxArray *a) {
   return a && mxIsDouble(a) && !mxIsComplex(a) && !mxIsSparse(a) && mxGetNumberOfElements(a) == 1;
 }
 
+// A block handle: a finite, integer-valued real scalar.
+bool readHandle(const mxArray *a, double *out) {
+  if (!isRealScalar(a)) return false;
+  double v = mxGetPr(a)[0];
+  if (!std::isfinite(v) || std::trunc(v) != v) return false;
+  *out = v;
+  return true;
+}
+
+const char *const HANDLE_EXPECTED = "block handle expected (a finite, integer-valued real scalar)";
+
 double handleArg(const mxArray *a) {
-  if (!isRealScalar(a)) usage("a block handle is a real scalar");
-  return mxGetPr(a)[0];
+  double v = 0.0;
+  if (!readHandle(a, &v)) usage(HANDLE_EXPECTED);
+  return v;
 }
 
 std::string textArg(const mxArray *a, const char *what) {
@@ -109,15 +136,21 @@ const int MAX_CRAWL = 100;     // smallest steps in a row for a block that stays
 
 struct Module {
   std::string name;
-  const SfunMethods *methods;
+  const SfunMethods *methods = nullptr;  // NULL for a name that gives no table
+  double hold = 0.0;
+  void *image = nullptr;                 // our reference to the module's image
+  std::string refusal;                   // why it gives none
 };
 
 struct Block {
+  int index = 0;              // in the list the run was given, from 1
+  bool named = false;         // the name is a text
+  bool validHandle = false;
   std::string module;
-  double handle;
-  const SfunMethods *methods;
+  double handle = 0.0;
+  const SfunMethods *methods = nullptr;
   std::vector<int> inWidth, outWidth;
-  int nzc;
+  int nzc = 0;
   std::vector<std::vector<double>> u, y;  // this pass's inputs and outputs, by port
 };
 
@@ -154,23 +187,179 @@ struct PortTrace {
   std::vector<double> rows;
 };
 
-class Run {
- public:
-  Run(const mxArray *blocks, double stoptime, const mxArray *userfcn, const mxArray *state, int mode)
-      : stoptime_(stoptime), userfcn_(userfcn), state_(const_cast<mxArray *>(state)), mode_(mode) {
-    size_t nb = mxGetNumberOfElements(blocks);
-    for (size_t b = 0; b < nb; b++) {
-      const mxArray *s = mxGetCell(blocks, b);
-      Block blk;
-      blk.module = textArg(mxGetField(s, 0, "name"), "sim_blocks: a block's name is a text");
-      const mxArray *h = mxGetField(s, 0, "handle");
-      blk.handle = isRealScalar(h) ? mxGetPr(h)[0] : std::numeric_limits<double>::quiet_NaN();
-      blk.methods = nullptr;
-      blk.nzc = 0;
-      blocks_.push_back(blk);
+// ---------------------------------------------------------------- tables
+
+// Whether [p, p + len) lies in a readable part of the image of a loaded
+// module whose file is `file`: only then may anything be read there.
+struct Search {
+  std::string file;
+  uintptr_t p;
+  size_t len;
+  std::string path;  // of the image, once found
+};
+
+int searchImage(struct dl_phdr_info *info, size_t, void *data) {
+  Search *s = static_cast<Search *>(data);
+  const char *name = info->dlpi_name ? info->dlpi_name : "";
+  const char *base = std::strrchr(name, '/');
+  if (s->file != (base ? base + 1 : name)) return 0;
+  for (int i = 0; i < info->dlpi_phnum; i++) {
+    const ElfW(Phdr) &ph = info->dlpi_phdr[i];
+    if (ph.p_type != PT_LOAD || !(ph.p_flags & PF_R)) continue;
+    uintptr_t lo = info->dlpi_addr + ph.p_vaddr, hi = lo + ph.p_memsz;
+    if (s->p >= lo && s->p < hi && s->len <= hi - s->p) {
+      s->path = name;
+      return 1;
     }
   }
+  return 0;
+}
 
+// The path of that image; "" when the range lies in none.
+std::string moduleImage(const std::string &module, const void *p, size_t len) {
+  Search s{module + ".mex", reinterpret_cast<uintptr_t>(p), len, ""};
+  dl_iterate_phdr(searchImage, &s);
+  return s.path;
+}
+
+// What a table's first fields must hold before the rest may be read.
+struct TableHead {
+  char tag[16];
+  uint32_t version, tableSize, simStructSize, maxPorts;
+};
+static_assert(offsetof(SfunMethods, find) >= sizeof(TableHead), "the head comes first");
+
+// Lets go of a hold through the module's own call, so that its lock follows
+// at once; through the table when that call fails (the name now means
+// something else), so that the hold goes all the same.
+void letGo(const Module &m) {
+  mxArray *args[2] = {mxCreateString("release"), mxCreateDoubleScalar(m.hold)};
+  mxArray *failed = mexCallMATLABWithTrap(0, nullptr, 2, args, m.name.c_str());
+  mxDestroyArray(args[0]);
+  mxDestroyArray(args[1]);
+  if (failed) {
+    mxDestroyArray(failed);
+    if (m.methods) m.methods->release(m.hold);
+  }
+}
+
+// The table that module `name` hands out, with a hold on it; "" or why there is none.
+std::string takeTable(Module &m) {
+  const char *none = "not a block module";
+  // Only a compiled module is asked: anything else has no table, and
+  // asking a function of the user's could do anything.
+  mxArray *name = mxCreateString(m.name.c_str());
+  mxArray *kind = nullptr;
+  mexCallMATLAB(1, &kind, 1, &name, "exist");
+  mxDestroyArray(name);
+  bool compiled = kind && mxIsNumeric(kind) && mxGetNumberOfElements(kind) == 1 && mxGetScalar(kind) == 3;
+  if (kind) mxDestroyArray(kind);
+  if (!compiled) return none;
+
+  mxArray *verb = mxCreateString("methods");
+  mxArray *out[2] = {nullptr, nullptr};
+  mxArray *failed = mexCallMATLABWithTrap(2, out, 1, &verb, m.name.c_str());
+  mxDestroyArray(verb);
+  if (failed) {
+    mxDestroyArray(failed);
+    return none;
+  }
+  const SfunMethods *t = nullptr;
+  bool ok = out[0] && isRealScalar(out[0]) && out[1] && isRealScalar(out[1]);
+  if (ok) {
+    std::memcpy(&t, mxGetPr(out[0]), sizeof t);
+    m.hold = mxGetPr(out[1])[0];
+  }
+  for (mxArray *o : out)
+    if (o) mxDestroyArray(o);
+  if (!ok) return none;
+
+  // Nothing is read through the address before it is known to lie in the
+  // module's own image.
+  std::string refusal, path;
+  TableHead head;
+  if (reinterpret_cast<uintptr_t>(t) % alignof(SfunMethods) != 0 || moduleImage(m.name, t, sizeof head).empty()) {
+    refusal = none;
+  } else {
+    std::memcpy(&head, t, sizeof head);
+    if (std::memcmp(head.tag, SFUN_METHODS_TAG, sizeof head.tag) != 0)
+      refusal = none;
+    else if (head.version != SFUN_METHODS_VERSION || head.tableSize != sizeof(SfunMethods) ||
+             head.simStructSize != sizeof(SimStruct) || head.maxPorts != BRANNIC_MAX_PORTS ||
+             (path = moduleImage(m.name, t, sizeof(SfunMethods))).empty())
+      refusal = "its module was built for another driver";
+  }
+  // The module's code must stay while the run holds its table, whatever
+  // the user's code does to the module.
+  if (refusal.empty() && !(m.image = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD))) refusal = none;
+  if (!refusal.empty()) {
+    letGo(m);
+    return refusal;
+  }
+  m.methods = t;
+  return "";
+}
+
+// ---------------------------------------------------------------- arguments
+
+// A numeric value of any class as a double; false for anything else.
+bool numericScalar(const mxArray *a, double *out) {
+  if (!a || !mxIsNumeric(a) || mxIsComplex(a) || mxGetNumberOfElements(a) != 1) return false;
+  if (mxIsSparse(a)) {
+    *out = mxGetJc(a)[1] > 0 ? mxGetPr(a)[0] : 0.0;
+    return true;
+  }
+  *out = mxGetScalar(a);
+  return true;
+}
+
+std::string lower(std::string s) {
+  for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string textOf(const mxArray *a) {
+  char *s = mxArrayToString(a);
+  std::string out = s ? s : "";
+  mxFree(s);
+  return out;
+}
+
+// The trace option after the state: name and value pairs, or one options
+// struct. "" or what is wrong with them.
+std::string traceMode(int n, const mxArray *const opts[], int *mode) {
+  *mode = TRACE_FULL;
+  if (n == 0) return "";
+  std::vector<std::pair<std::string, const mxArray *>> given;
+  if (n == 1 && mxIsStruct(opts[0]) && mxGetNumberOfElements(opts[0]) == 1) {
+    for (int k = 0; k < mxGetNumberOfFields(opts[0]); k++)
+      given.emplace_back(mxGetFieldNameByNumber(opts[0], k), mxGetFieldByNumber(opts[0], 0, k));
+  } else {
+    bool pairs = n % 2 == 0;
+    for (int k = 0; pairs && k < n; k += 2) pairs = mxIsChar(opts[k]);
+    if (!pairs) return "sim_blocks: options come as name and value pairs or as one options struct";
+    for (int k = 0; k < n; k += 2) given.emplace_back(textOf(opts[k]), opts[k + 1]);
+  }
+  const char *modes[] = {"full", "changes", "none"};
+  for (const auto &g : given) {
+    if (lower(g.first) != "trace") return format("sim_blocks: unknown option '%s'", g.first.c_str());
+    int k = -1;
+    if (g.second && mxIsChar(g.second)) {
+      std::string v = lower(textOf(g.second));
+      for (int i = 0; i < 3; i++)
+        if (v == modes[i]) k = i;
+    }
+    if (k < 0) return "sim_blocks: TRACE must be \"full\", \"changes\" or \"none\"";
+    *mode = k;
+  }
+  return "";
+}
+
+// ---------------------------------------------------------------- the run
+
+class Run {
+ public:
+  Run() = default;
   ~Run() {
     if (ownsState_ && state_) mxDestroyArray(state_);
   }
@@ -178,25 +367,10 @@ class Run {
   Run(const Run &) = delete;
   Run &operator=(const Run &) = delete;
 
-  // Runs, then terminates every block and lets go of the modules, also when
-  // the user's function raised an error, which goes on afterwards.
-  std::string execute() {
-    std::string err;
-    try {
-      acquire();
-      loop();
-    } catch (const RunError &e) {
-      err = e.text;
-    } catch (...) {
-      std::exception_ptr raised = std::current_exception();
-      terminateAll(nullptr);
-      releaseAll();
-      std::rethrow_exception(raised);
-    }
-    terminateAll(err.empty() ? &err : nullptr);
-    releaseAll();
-    return err;
-  }
+  // Takes the arguments and the blocks and runs. Then every live block it
+  // was given is terminated and the modules are let go, also when an
+  // argument, a block or the user's code failed; that error goes on.
+  void execute(int nrhs, const mxArray *prhs[]);
 
   mxArray *takeState() {
     mxArray *s = state_;
@@ -210,7 +384,10 @@ class Run {
   mxArray *stats() const;
 
  private:
-  void acquire();
+  std::string takeList(const mxArray *blocks);
+  std::string takeBlocks();
+  std::string takeArguments(int nrhs, const mxArray *prhs[]);
+  void prepare();
   void releaseAll();
   void terminateAll(std::string *err);
   SimStruct *instance(const Block &b);
@@ -226,11 +403,11 @@ class Run {
   double locate(Block &b, double t, double te);
   void loop();
 
-  double stoptime_;
-  const mxArray *userfcn_;
-  mxArray *state_;
+  double stoptime_ = 0.0;
+  const mxArray *userfcn_ = nullptr;
+  mxArray *state_ = nullptr;
   bool ownsState_ = false;
-  int mode_;
+  int mode_ = TRACE_FULL;
   int userOutputs_ = 3;
   std::vector<Block> blocks_;
   std::vector<Module> modules_;
@@ -249,25 +426,105 @@ class Run {
   Clock::time_point started_ = Clock::now(), ended_ = Clock::now();
 };
 
-void Run::acquire() {
-  for (Block &b : blocks_) {
-    const SfunMethods *m = nullptr;
-    for (const Module &mod : modules_)
-      if (mod.name == b.module) m = mod.methods;
-    if (!m) {
-      mxArray *verb = mxCreateString("methods");
-      mxArray *out[1] = {nullptr};
-      mexCallMATLAB(1, out, 1, &verb, b.module.c_str());
-      mxDestroyArray(verb);
-      bool ok = out[0] && isRealScalar(out[0]);
-      if (ok) std::memcpy(&m, mxGetPr(out[0]), sizeof m);
-      if (out[0]) mxDestroyArray(out[0]);
-      if (!ok || !m) throw RunError{format("sim_blocks: '%s' is not a block module", b.module.c_str())};
-      modules_.push_back({b.module, m});
-      if (m->version != SFUN_METHODS_VERSION)
-        throw RunError{format("sim_blocks: block module '%s' was built for another driver", b.module.c_str())};
+void Run::execute(int nrhs, const mxArray *prhs[]) {
+  std::string err;
+  try {
+    // Every block that can be found is taken before any error is told, so
+    // that each one ends; the list's shape, then the other arguments, then
+    // the blocks themselves are told first.
+    std::string list = takeList(prhs[1]);
+    std::string blocks = takeBlocks();
+    std::string args = takeArguments(nrhs, prhs);
+    err = !list.empty() ? list : !args.empty() ? args : blocks;
+    if (err.empty()) {
+      prepare();
+      loop();
     }
-    b.methods = m;
+  } catch (const RunError &e) {
+    err = e.text;
+  } catch (...) {
+    std::exception_ptr raised = std::current_exception();
+    terminateAll(nullptr);
+    releaseAll();
+    std::rethrow_exception(raised);
+  }
+  terminateAll(err.empty() ? &err : nullptr);
+  releaseAll();
+  if (!err.empty()) raise(err);
+}
+
+// The blocks of a block struct (array) or of a cell array of block
+// structs; "" or what is wrong with the list. The blocks in a list that is
+// wrong are still taken, to be ended.
+std::string Run::takeList(const mxArray *list) {
+  const char *bad = "sim_blocks: BLOCKS must be a block from sfun_start or a cell array of them";
+  bool isStruct = list && mxIsStruct(list), isCell = list && mxIsCell(list);
+  if (!isStruct && !isCell) return bad;
+  size_t n = mxGetNumberOfElements(list);
+  bool ok = n > 0;
+  for (size_t i = 0; i < n; i++) {
+    const mxArray *s = isStruct ? list : mxGetCell(list, i);
+    size_t k = isStruct ? i : 0;
+    if (!s || !mxIsStruct(s) || (isCell && mxGetNumberOfElements(s) != 1) || mxGetFieldNumber(s, "name") < 0 ||
+        mxGetFieldNumber(s, "handle") < 0) {
+      ok = false;
+      continue;
+    }
+    Block b;
+    b.index = i + 1;
+    const mxArray *name = mxGetField(s, k, "name");
+    b.named = name && mxIsChar(name);
+    if (b.named) b.module = textOf(name);
+    b.validHandle = readHandle(mxGetField(s, k, "handle"), &b.handle);
+    blocks_.push_back(b);
+  }
+  return ok ? "" : bad;
+}
+
+// Every block's table and instance; "" or the first block that has none.
+std::string Run::takeBlocks() {
+  std::string first;
+  for (Block &b : blocks_) {
+    std::string refusal;
+    if (!b.named) {
+      refusal = format("sim_blocks: block %d of BLOCKS: the name of its module is not a text", b.index);
+    } else if (!b.validHandle) {
+      refusal = format("sim_blocks: block %d of BLOCKS ('%s'): %s", b.index, b.module.c_str(), HANDLE_EXPECTED);
+    } else {
+      size_t m = 0;
+      while (m < modules_.size() && modules_[m].name != b.module) m++;
+      if (m == modules_.size()) {
+        modules_.emplace_back();
+        modules_.back().name = b.module;
+        modules_.back().refusal = takeTable(modules_.back());
+      }
+      const Module &mod = modules_[m];
+      if (!mod.methods)
+        refusal = format("sim_blocks: block %d of BLOCKS ('%s'): %s", b.index, b.module.c_str(), mod.refusal.c_str());
+      else if (!mod.methods->find(b.handle))
+        refusal = format("sim_blocks: block %d of BLOCKS ('%s', handle %.17g): no such block (terminated or never started)",
+                         b.index, b.module.c_str(), b.handle);
+      else
+        b.methods = mod.methods;
+    }
+    if (first.empty()) first = refusal;
+  }
+  return first;
+}
+
+std::string Run::takeArguments(int nrhs, const mxArray *prhs[]) {
+  double stop = 0.0;
+  if (!numericScalar(prhs[2], &stop) || !(stop >= 0)) return "sim_blocks: STOPTIME must be a real scalar >= 0";
+  stoptime_ = stop;
+  const mxArray *f = prhs[3];
+  if (!mxIsEmpty(f) && !mxIsFunctionHandle(f)) return "sim_blocks: USERFCN must be a function handle or []";
+  userfcn_ = mxIsEmpty(f) ? nullptr : f;
+  state_ = const_cast<mxArray *>(prhs[4]);
+  return traceMode(nrhs - 5, prhs + 5, &mode_);
+}
+
+void Run::prepare() {
+  for (Block &b : blocks_) {
     SimStruct *S = instance(b);
     for (int p = 0; p < S->numInputPorts; p++) b.inWidth.push_back(S->inputWidth[p] > 0 ? S->inputWidth[p] : 0);
     for (int p = 0; p < S->numOutputPorts; p++) b.outWidth.push_back(S->outputWidth[p] > 0 ? S->outputWidth[p] : 0);
@@ -302,13 +559,10 @@ void Run::acquire() {
 
 void Run::releaseAll() {
   for (const Module &mod : modules_) {
-    try {
-      mxArray *verb = mxCreateString("release");
-      mexCallMATLAB(0, nullptr, 1, &verb, mod.name.c_str());
-      mxDestroyArray(verb);
-    } catch (...) {
-      // The module stays loaded; nothing else is lost.
-    }
+    if (!mod.methods) continue;
+    letGo(mod);
+    // This runs in the driver's own code, so the module may go now.
+    dlclose(mod.image);
   }
   modules_.clear();
 }
@@ -693,24 +947,12 @@ mxArray *Run::stats() const {
 }
 
 void runVerb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
-  if (nrhs != 6 || !mxIsCell(prhs[1]) || !isRealScalar(prhs[2]) || !isRealScalar(prhs[5]))
-    usage("run takes blocks, a stop time, a user function, a state and a trace mode");
-  const mxArray *userfcn = mxIsEmpty(prhs[3]) ? nullptr : prhs[3];
-  Run run(prhs[1], mxGetPr(prhs[2])[0], userfcn, prhs[4], static_cast<int>(mxGetPr(prhs[5])[0]));
-  std::string err = run.execute();
+  if (nrhs < 5) usage("run takes blocks, a stop time, a user function, a state and options");
+  Run run;
+  run.execute(nrhs, prhs);
   mxArray *state = run.takeState();
-  mxArray *out[4] = {nullptr, nullptr, nullptr, nullptr};
-  if (err.empty()) {
-    out[0] = run.trace(state);
-    out[1] = state;
-  } else {
-    out[0] = mxCreateDoubleMatrix(0, 0, mxREAL);
-    out[1] = mxCreateDoubleMatrix(0, 0, mxREAL);
-    mxDestroyArray(state);
-  }
-  out[2] = run.stats();
-  out[3] = mxCreateString(err.c_str());
-  for (int i = 0; i < 4; i++) {
+  mxArray *out[3] = {run.trace(state), state, run.stats()};
+  for (int i = 0; i < 3; i++) {
     if (i < (nlhs > 0 ? nlhs : 1))
       plhs[i] = out[i];
     else
@@ -722,8 +964,7 @@ void runVerb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 
 void callVerb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nrhs < 4) usage("call takes a handle, a module, a verb and its arguments");
-  // The module judges the handle; gcbh then answers NaN for one that is none.
-  double h = isRealScalar(prhs[1]) ? mxGetPr(prhs[1])[0] : std::numeric_limits<double>::quiet_NaN();
+  double h = handleArg(prhs[1]);
   std::string module = textArg(prhs[2], "a block module is named by a text");
   std::vector<mxArray *> args;
   args.push_back(const_cast<mxArray *>(prhs[3]));
@@ -744,10 +985,12 @@ double heapBytes() {
 
 extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
                                                                     int nrhs, const mxArray *prhs[]) {
-  // The handles, the running blocks and the UserData must outlive any clear.
+  // The handles, the running blocks and the UserData must outlive any clear,
+  // and a running loop's code any munlock.
   static bool locked = false;
   if (!locked) {
     mexLock();
+    pinModule();
     locked = true;
   }
   std::string verb = nrhs >= 1 && mxIsChar(prhs[0]) ? textArg(prhs[0], "") : "";

@@ -6,6 +6,9 @@
 ## @seealso{sfun_start, sim_blocks}
 ## @end deftypefn
 function sfun_terminate (blk)
+  if (! (isstruct (blk) && isscalar (blk) && isfield (blk, "handle") && is_block_handle (blk.handle)))
+    error ("sfun_terminate: block handle expected (a finite, integer-valued real scalar)");
+  endif
   msg = sfun_host ("call", blk.handle, blk.name, "terminate");
   if (! isempty (msg))
     error ("%s", msg);

@@ -6,5 +6,8 @@
 ## @seealso{set_param, sfun_start}
 ## @end deftypefn
 function txt = sfun_userdata (blk)
+  if (! (isstruct (blk) && isscalar (blk) && isfield (blk, "handle") && is_block_handle (blk.handle)))
+    error ("sfun_userdata: block handle expected (a finite, integer-valued real scalar)");
+  endif
   txt = sfun_host ("get", blk.handle);
 endfunction

@@ -62,90 +62,29 @@
 ## monotonic clock @code{wall} (the loop), @code{blocks} (their methods),
 ## @code{user} (the user's code) and @code{driver} (the rest).
 ##
-## Every block is terminated at the end, also when an error ends the run;
-## the error is then raised again.  A block terminated by the user's code
-## during the run ends it with an error.
+## @var{stoptime} is a real number >= 0 of any numeric class.  A block of
+## @var{blocks} that is no live block of a block module (a handle that is
+## no finite, integer-valued real scalar, a name that is no text or no
+## block module, a block already terminated) ends the run before it starts
+## with an error that names the block.
+##
+## Every block is terminated at the end, also when an error ends the run
+## (a bad argument, a block that cannot be run, the user's code); the error
+## is then raised again.  A block terminated by the user's code during the
+## run ends it with an error.
 ## @seealso{sfun_start, sfun_terminate}
 ## @end deftypefn
 function [trace, state, stats] = sim_blocks (blocks, stoptime, userfcn, state, varargin)
   if (nargin < 2)
     print_usage ();
   endif
-  if (isstruct (blocks))
-    blocks = num2cell (blocks);
-  endif
-  is_block = @(b) isstruct (b) && isscalar (b) && isfield (b, "name") && isfield (b, "handle");
-  if (! iscell (blocks) || isempty (blocks) || ! all (cellfun (is_block, blocks)))
-    error ("sim_blocks: BLOCKS must be a block from sfun_start or a cell array of them");
-  endif
-  blocks = blocks(:).';
   if (nargin < 3)
     userfcn = [];
   endif
   if (nargin < 4)
     state = [];
   endif
-
-  msg = check_arguments (stoptime, userfcn, varargin);
-  if (isempty (msg))
-    [mode, msg] = trace_mode (varargin);
-  endif
-  if (! isempty (msg))
-    ## A bad argument still ends every block.
-    for b = 1:numel (blocks)
-      try
-        sfun_terminate (blocks{b});
-      end_try_catch
-    endfor
-    error ("%s", msg);
-  endif
-
-  [trace, state, stats, msg] = sfun_host ("run", blocks, double (stoptime), userfcn, state, mode);
-  if (! isempty (msg))
-    error ("%s", msg);
-  endif
-endfunction
-
-function msg = check_arguments (stoptime, userfcn, opts)
-  msg = "";
-  if (! (isnumeric (stoptime) && isscalar (stoptime) && isreal (stoptime) && stoptime >= 0))
-    msg = "sim_blocks: STOPTIME must be a real scalar >= 0";
-  elseif (! isempty (userfcn) && ! is_function_handle (userfcn))
-    msg = "sim_blocks: USERFCN must be a function handle or []";
-  elseif (! (isempty (opts) || (numel (opts) == 1 && isstruct (opts{1}) && isscalar (opts{1}))
-             || (mod (numel (opts), 2) == 0 && all (cellfun (@ischar, opts(1:2:end))))))
-    msg = "sim_blocks: options come as name and value pairs or as one options struct";
-  endif
-endfunction
-
-## 0 full, 1 changes, 2 none.
-function [mode, msg] = trace_mode (opts)
-  mode = 0;
-  msg = "";
-  if (isempty (opts))
-    return;
-  endif
-  if (isstruct (opts{1}))
-    names = fieldnames (opts{1});
-    values = struct2cell (opts{1});
-  else
-    names = opts(1:2:end);
-    values = opts(2:2:end);
-  endif
-  modes = {"full", "changes", "none"};
-  for i = 1:numel (names)
-    if (! strcmpi (names{i}, "trace"))
-      msg = sprintf ("sim_blocks: unknown option '%s'", names{i});
-      return;
-    endif
-    k = [];
-    if (ischar (values{i}))
-      k = find (strcmpi (modes, values{i}));
-    endif
-    if (isempty (k))
-      msg = "sim_blocks: TRACE must be \"full\", \"changes\" or \"none\"";
-      return;
-    endif
-    mode = k - 1;
-  endfor
+  ## The loop checks every argument, and ends every block it was given
+  ## when one is wrong.
+  [trace, state, stats] = sfun_host ("run", blocks, stoptime, userfcn, state, varargin{:});
 endfunction
