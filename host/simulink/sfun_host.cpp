@@ -93,12 +93,16 @@ double handleArg(const mxArray *a) {
   return v;
 }
 
-std::string textArg(const mxArray *a, const char *what) {
-  if (!a || !mxIsChar(a)) usage(what);
+std::string textOf(const mxArray *a) {
   char *s = mxArrayToString(a);
   std::string out = s ? s : "";
   mxFree(s);
   return out;
+}
+
+std::string textArg(const mxArray *a, const char *what) {
+  if (!a || !mxIsChar(a)) usage(what);
+  return textOf(a);
 }
 
 void setUserData(double h, const mxArray *v) {
@@ -316,13 +320,6 @@ bool numericScalar(const mxArray *a, double *out) {
 std::string lower(std::string s) {
   for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-std::string textOf(const mxArray *a) {
-  char *s = mxArrayToString(a);
-  std::string out = s ? s : "";
-  mxFree(s);
-  return out;
 }
 
 // The trace option after the state: name and value pairs, or one options
