@@ -135,17 +135,21 @@ static void forget(SimStruct *S) {
   release(S);
 }
 
-// The instance is gone afterwards, also when user code that the method
-// calls raises an error, which then goes on.
-static void terminateAndForget(SimStruct *S) {
+// Returns the error status the method left. The instance is gone
+// afterwards, also when user code that the method calls raises an error,
+// which then goes on.
+static std::string terminate(SimStruct *S) {
+  std::string msg;
   try {
     MethodScope m(S);
     mdlTerminate(S);
+    msg = S->errorStatus ? S->errorStatus : "";
   } catch (...) {
     forget(S);
     throw;
   }
   forget(S);
+  return msg;
 }
 
 // A method left an error status: terminate when the block asks for it, then
@@ -154,7 +158,7 @@ static std::string fail(SimStruct *S, bool started) {
   std::string msg = S->errorStatus ? S->errorStatus : "";
   if (started && (S->options & SS_OPTION_CALL_TERMINATE_ON_EXIT)) {
     S->errorStatus = nullptr;
-    terminateAndForget(S);
+    terminate(S);
   } else {
     forget(S);
   }
@@ -172,7 +176,7 @@ static void abandon(SimStruct *S) {
   }
   S->errorStatus = nullptr;
   try {
-    terminateAndForget(S);
+    terminate(S);
   } catch (...) {
     // The first error is the one to report.
   }
@@ -330,20 +334,6 @@ static std::string runOutputs(SimStruct *S, double t) {
   }
   if (S->errorStatus) return fail(S, true);
   return "";
-}
-
-static std::string terminate(SimStruct *S) {
-  std::string msg;
-  try {
-    MethodScope m(S);
-    mdlTerminate(S);
-    msg = S->errorStatus ? S->errorStatus : "";
-  } catch (...) {
-    forget(S);
-    throw;
-  }
-  forget(S);
-  return msg;
 }
 
 static mxArray *rowVector(const double *v, int n) {
