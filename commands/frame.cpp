@@ -5,11 +5,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
-#include "module.h"
-
-RTsys *rtsys = nullptr;
+#include "text.h"
 
 bool bindKernel() {
   rtsys = getrtsys();
@@ -54,100 +53,34 @@ int toInt(double v) {
   return static_cast<int>(t);
 }
 
-namespace {
-
-// Puts the kernel of the running command back, also when an error unwinds.
-class KeepKernel {
- public:
-  KeepKernel() : saved_(rtsys) {}
-  ~KeepKernel() { rtsys = saved_; }
-  KeepKernel(const KeepKernel &) = delete;
-  KeepKernel &operator=(const KeepKernel &) = delete;
-
- private:
-  RTsys *saved_;
-};
-
-// The innermost command calling out, for every module of the process. It
-// lives in the environment: no module reaches another's memory, and user
-// code that clears variables, globals or modules leaves it alone.
-const char *const RUNNING_COMMAND = "BRANNIC_RUNNING_COMMAND";
-
-class MarkRunning {
- public:
-  MarkRunning() {
-    const char *old = getenv(RUNNING_COMMAND);
-    hadOld_ = old != nullptr;
-    if (hadOld_) old_ = old;
-    const char *name = mexFunctionName();
-    setenv(RUNNING_COMMAND, name && *name ? name : "?", 1);
-  }
-  ~MarkRunning() {
-    if (hadOld_)
-      setenv(RUNNING_COMMAND, old_.c_str(), 1);
-    else
-      unsetenv(RUNNING_COMMAND);
-  }
-  MarkRunning(const MarkRunning &) = delete;
-  MarkRunning &operator=(const MarkRunning &) = delete;
-
- private:
-  bool hadOld_ = false;
-  std::string old_;
-};
-
-}  // namespace
-
-const char *runningKernelCommand() {
-  const char *name = getenv(RUNNING_COMMAND);
-  return name && *name ? name : nullptr;
-}
-
-int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name) {
-  // The function may clear this very module, whose code is running and is
-  // about to make records.
-  keepModuleLoaded();
-  KeepKernel keep;
-  MarkRunning mark;
-  return mexCallMATLAB(nlhs, plhs, nrhs, prhs, name);
-}
-
 bool existsInMatlab(const mxArray *arg) {
   // Both arrays are left to the host, which frees them when the call returns.
   mxArray *in = mxDuplicateArray(arg);
   mxArray *found = nullptr;
-  callMatlab(1, &found, 1, &in, "exist");
+  callOctave(1, &found, 1, &in, "exist");
   if (!found || mxGetNumberOfElements(found) == 0 || !(mxIsNumeric(found) || mxIsLogical(found)))
     return false;
   return toInt(mxGetScalar(found)) != 0;
 }
 
-// Formats into a buffer sized for the text and passes it on. Should the
-// buffer not be had, the text is cut to what fits on the stack.
+// Formats into a string sized for the text and passes it on. Should the room
+// not be had, the text is cut to what fits on the stack.
 static void formatted(void (*out)(const char *), const char *fmt, va_list ap) {
-  char small[512];
   va_list again;
   va_copy(again, ap);
-  int len = vsnprintf(small, sizeof small, fmt, ap);
-  if (len < 0) {
-    va_end(again);
-    return;
+  bool done = false;
+  try {
+    std::string text = formatTextV(fmt, ap);
+    out(text.c_str());
+    done = true;
+  } catch (const std::bad_alloc &) {
   }
-  if (static_cast<size_t>(len) < sizeof small) {
-    va_end(again);
+  if (!done) {
+    char small[512];
+    vsnprintf(small, sizeof small, fmt, again);
     out(small);
-    return;
   }
-  char *big = static_cast<char *>(malloc(static_cast<size_t>(len) + 1));
-  if (!big) {
-    va_end(again);
-    out(small);
-    return;
-  }
-  vsnprintf(big, static_cast<size_t>(len) + 1, fmt, again);
   va_end(again);
-  out(big);
-  free(big);
 }
 
 void errorReport(const char *msg) {
@@ -172,12 +105,3 @@ void noticef(const char *fmt, ...) {
 }
 
 void outOfMemory(const char *command) { errorReportf("%s: Out of memory!", command); }
-
-void keepModuleLoaded() {
-  static bool locked = false;
-  if (!locked) {
-    mexLock();
-    pinModule();
-    locked = true;
-  }
-}

@@ -18,11 +18,10 @@
 #ifndef BRANNIC_COMMANDS_FRAME_H
 #define BRANNIC_COMMANDS_FRAME_H
 
+#include "callout.h"
 #include "mex.h"
+#include "module.h"
 #include "rtsys.h"
-
-// The kernel of the current call, set by bindKernel; NULL when there is none.
-extern RTsys *rtsys;
 
 // Size of a name buffer: a name is read as at most NAME_LENGTH - 1 characters.
 const int NAME_LENGTH = 100;
@@ -55,17 +54,7 @@ double firstValue(const mxArray *a);
 // range checks that follow see a defined value.
 int toInt(double v);
 
-// mexCallMATLAB for the running command. Code run by the function may clear
-// this module (it is kept loaded first), and may call a command of this same
-// module, which binds rtsys anew (to another kernel, or to none); the kernel
-// of this call is put back when the function returns. Errors raised there go
-// on to the host.
-int callMatlab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[], const char *name);
-
-// The innermost kernel command now calling user code through callMatlab, in
-// any module; NULL when none is. Such a command holds its kernel until it
-// returns, so the kernel block must not destroy a kernel meanwhile.
-const char *runningKernelCommand();
+// Octave functions are called by name only through callOctave (callout.h).
 
 // Asks the MATLAB function "exist" about a duplicate of the whole argument
 // (not the text as read into a buffer). True when its result is not 0, that
@@ -88,11 +77,9 @@ void noticef(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Out of memory!"); for the std::bad_alloc handler of mexFunction.
 void outOfMemory(const char *command);
 
-// Keeps this module loaded from now on, also when user code unlocks and
-// clears it. Records created here run their virtual operations (print,
-// destructor) in this module's code wherever they are destroyed, so the host
-// must not unload it while they may live; every command that creates a
-// record calls this.
-void keepModuleLoaded();
+// Records created here run their virtual operations (print, destructor) in
+// this module's code wherever they are destroyed, so every command that
+// creates a record first keeps its module's image for good:
+// keepImageForGood() (module.h).
 
 #endif

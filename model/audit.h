@@ -27,12 +27,4 @@ void auditCount(int kind, int delta);
 inline void auditCount(int, int) {}
 #endif
 
-// A duplicate of a MATLAB value, for the caller or to be kept. Safe on values
-// that are themselves kept duplicates (see audit.cpp).
-mxArray *duplicateValue(const mxArray *a);
-// A persistent duplicate of a MATLAB value, kept beyond the current call.
-mxArray *persistentCopy(const mxArray *a);
-// Destroys a persistent duplicate made by persistentCopy (NULL is ignored).
-void destroyPersistent(mxArray *a);
-
 #endif

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "kernel_layout.h"
 #include "memory.h"
 
@@ -65,7 +66,7 @@ Blockdata::Blockdata(const char *n) : blockName(copyText(n)), options(nullptr) {
 Blockdata::~Blockdata() {
   auditCount(AUDIT_KERNEL_OBJECT, -1);
   delete[] blockName;
-  destroyPersistent(options);
+  dropValue(options);
 }
 
 Monitor::Monitor(const char *n) : name(copyText(n)), heldBy(nullptr), waitingQ(nullptr), display(false) {
@@ -104,7 +105,7 @@ Mailbox::~Mailbox() {
     while (cur) {
       Node *next = cur->next;
       DataNode *dn = static_cast<DataNode *>(cur);
-      destroyPersistent(static_cast<mxArray *>(dn->data));
+      dropValue(static_cast<mxArray *>(dn->data));
       delete dn;
       cur = next;
     }

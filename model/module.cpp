@@ -5,29 +5,24 @@
 namespace {
 
 // This function's address lies in the image of the module it was linked into.
-const char *imagePath() {
+const char *ownImagePath() {
   Dl_info info;
-  if (!dladdr(reinterpret_cast<void *>(&imagePath), &info)) return nullptr;
+  if (!dladdr(reinterpret_cast<void *>(&ownImagePath), &info)) return nullptr;
   return info.dli_fname;
 }
 
 }  // namespace
 
-bool pinModule() {
-  static bool pinned = false;
-  if (pinned) return true;
-  const char *path = imagePath();
-  // A reference that is never given back and keeps the image mapped after
-  // the host closes its own.
-  pinned = path && dlopen(path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
-  return pinned;
-}
+void *referenceImage(const char *path) { return path ? dlopen(path, RTLD_LAZY | RTLD_NOLOAD) : nullptr; }
 
-void *holdModuleImage() {
-  const char *path = imagePath();
-  return path ? dlopen(path, RTLD_LAZY | RTLD_NOLOAD) : nullptr;
-}
+void *referenceOwnImage() { return referenceImage(ownImagePath()); }
 
-void releaseModuleImage(void *ref) {
+void dropImageReference(void *ref) {
   if (ref) dlclose(ref);
+}
+
+bool keepImageForGood() {
+  static void *kept = nullptr;
+  if (!kept) kept = referenceOwnImage();
+  return kept != nullptr;
 }

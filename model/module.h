@@ -1,22 +1,32 @@
-// Keeps a module's code in the process while something needs it.
+// What keeps a module's code in the process.
+//
+// One mechanism: a reference to the module's image, taken from the dynamic
+// linker for an image that is already loaded (which runs none of its code).
+// While one is held the image stays mapped whatever user code does to the
+// module (munlock, clear, clear mex, clear all): Octave may forget the
+// module, and when it loads it again it finds the same image, code and
+// state. References are held
+//   - by a block module while it has live instances (sfun_glue.h);
+//   - by the block driver for each module whose methods a run calls;
+//   - for good by a module whose records other modules destroy (a command
+//     that made one, the stand-in kernel) or whose state must outlive any
+//     clear (the block host).
+// Octave's own lock (mexLock) is not used: user code can undo it.
 #ifndef BRANNIC_MODEL_MODULE_H
 #define BRANNIC_MODEL_MODULE_H
 
-// Records made by a module run their virtual operations in its code, and a
-// driver may hold its method table, so user code that unlocks and clears a
-// module must not take that code away.
+// A reference to the loaded image at `path`; NULL when none is loaded there.
+void *referenceImage(const char *path);
 
-// Keeps the calling module's image for good: the host may forget the module,
-// but loading it again finds the same code and the same module state. False
-// when the image could not be found.
-bool pinModule();
+// A reference to the calling module's own image; NULL when it cannot be had.
+void *referenceOwnImage();
 
-// Another reference to the calling module's image, which keeps it mapped
-// until it is given back; NULL when none could be had.
-void *holdModuleImage();
+// Gives a reference back (NULL is ignored). The code that runs on must lie
+// in an image still referenced otherwise (the host's, while it runs the
+// module).
+void dropImageReference(void *ref);
 
-// Gives such a reference back. The caller's own code must then still be
-// mapped through another reference (the host's, while it runs the module).
-void releaseModuleImage(void *ref);
+// Keeps the calling module's image for good; false when it cannot be had.
+bool keepImageForGood();
 
 #endif

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "audit.h"
+#include "value.h"
 #include "layout.h"
 
 // A frame starts all zero: a broadcast copies fields that nothing on the
@@ -76,7 +77,7 @@ RTnetwork::RTnetwork() {
 RTnetwork::~RTnetwork() { auditCount(AUDIT_RTNETWORK, -1); }
 
 void destroyFrame(NWmsg *m) {
-  destroyPersistent(m->dataMATLAB);
+  dropValue(m->dataMATLAB);
   m->dataMATLAB = nullptr;
   delete m;
 }

@@ -6,6 +6,8 @@
 #include "audit.h"
 #include "kernel_layout.h"
 
+RTsys *rtsys = nullptr;
+
 // Every field starts defined, the kernel block's own included.
 RTsys::RTsys()
     : blockName(const_cast<char *>("NoName")), initPhase(true), kernelFlag(false), error(false),

@@ -66,6 +66,11 @@ public:
   double localTime();
 };
 
+// The kernel of the current command call, bound by the command frame
+// (commands/frame.h); NULL when there is none. Every module has one; only
+// the kernel commands set it.
+extern RTsys *rtsys;
+
 // The kernel state published in "_rtsys", or NULL after printing the
 // notice that no kernel is there.
 RTsys *getrtsys();

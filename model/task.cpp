@@ -1,6 +1,7 @@
 #include "task.h"
 
 #include "audit.h"
+#include "value.h"
 #include "kernel_layout.h"
 
 Task::Task(const char *n)
@@ -15,8 +16,8 @@ Task::~Task() {
   auditCount(AUDIT_TASK, -1);
   delete[] name;
   delete[] codeFcnMATLAB;
-  destroyPersistent(dataMATLAB);
-  destroyPersistent(mailboxMsg);
+  dropValue(dataMATLAB);
+  dropValue(mailboxMsg);
 }
 
 // Destroys the Blockdata records of a task's "BlockList", then the list.

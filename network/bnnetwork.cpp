@@ -10,6 +10,7 @@
 #include <set>
 
 #include "memory.h"
+#include "value.h"
 #include "netblock.h"
 #include "network.h"
 #include "simstruc.h"

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <set>
 
+#include "callout.h"
 #include "memory.h"
+#include "publish.h"
 
 namespace netblock {
 
@@ -53,7 +55,7 @@ double readDouble(const mxArray *p, double fallback) {
 
 void publish(RTnetwork *nw) {
   mxArray *lhs[1] = {nullptr};
-  mexCallMATLAB(1, lhs, 0, nullptr, "gcbh");
+  callOctave(1, lhs, 0, nullptr, "gcbh");
   double handle = 0.0;
   if (lhs[0] && mxIsDouble(lhs[0]) && mxGetNumberOfElements(lhs[0]) >= 1)
     handle = mxGetPr(lhs[0])[0];
@@ -63,7 +65,7 @@ void publish(RTnetwork *nw) {
   snprintf(text, sizeof text, "%p", static_cast<void *>(nw));
   mxArray *args[3] = {mxCreateDoubleScalar(handle), mxCreateString("UserData"),
                       mxCreateString(text)};
-  mexCallMATLAB(0, nullptr, 3, args, "set_param");
+  callOctave(0, nullptr, 3, args, "set_param");
   for (mxArray *a : args) mxDestroyArray(a);
 
   mxArray *g = mxCreateDoubleScalar(0.0);
@@ -79,18 +81,7 @@ void unpublish(RTnetwork *nw) {
   if (!published.erase(nw)) return;
   char name[32];
   snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
-  mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
-  // The network is freed next whatever becomes of this call: should "clear"
-  // fail (user code that shadows it, Octave's recursion limit), the variable
-  // is left holding no address.
-  mxArray *failed = mexCallMATLABWithTrap(0, nullptr, 2, args, "clear");
-  for (mxArray *a : args) mxDestroyArray(a);
-  if (failed) {
-    mxDestroyArray(failed);
-    mxArray *none = mxCreateDoubleScalar(0.0);
-    mexPutVariable("global", name, none);
-    mxDestroyArray(none);
-  }
+  removeGlobal(name, nw);
 }
 
 void destroyNodes(RTnetwork *nw) {

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <new>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "audit.h"
+#include "callout.h"
+#include "value.h"
 #include "memory.h"
 #include "netblock.h"
 #include "network.h"

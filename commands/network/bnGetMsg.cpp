@@ -4,6 +4,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "getNetwork.h"
 #include "kernel.h"
@@ -57,7 +58,7 @@ mxArray *bnGetMsgMATLAB(int network, double *signalStrength) {
   if (!m) return nullptr;
   mxArray *result = nullptr;
   try {
-    if (m->dataMATLAB) result = duplicateValue(m->dataMATLAB);
+    if (m->dataMATLAB) result = handOut(m->dataMATLAB);
   } catch (const std::bad_alloc &) {
     destroyFrame(m);
     throw;

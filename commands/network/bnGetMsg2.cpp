@@ -5,6 +5,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "mex.h"
 #include "network.h"
 #include "frame.h"
@@ -41,7 +42,7 @@ mxArray *bnGetMsgMATLAB(int network, int receiver, double *signalStrength) {
   mxArray *result = nullptr;
   try {
     // A frame without a MATLAB value (sent from C code) still yields a value.
-    result = m->dataMATLAB ? duplicateValue(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL);
+    result = m->dataMATLAB ? handOut(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL);
   } catch (const std::bad_alloc &) {
     destroyFrame(m);
     throw;

@@ -30,7 +30,7 @@ void bnInitNetwork(int network, int node, char *nwhandler) {
     handler_error(h, "bnInitNetwork:");
     return;
   }
-  keepModuleLoaded();
+  keepImageForGood();
   Network *nw = new Network();
   DataNode *entry = new (std::nothrow) DataNode(h, const_cast<char *>(""));
   if (!entry) {

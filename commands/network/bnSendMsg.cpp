@@ -4,6 +4,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "getNetwork.h"
 #include "kernel.h"
@@ -65,7 +66,7 @@ bool queueFrame(const char *prefix, int network, int receiver, const char *recei
     return false;
   }
   if (!canQueue(prefix, nw)) return false;
-  keepModuleLoaded();
+  keepImageForGood();
   NWmsg *m = new (std::nothrow) NWmsg();
   if (!m) {
     errorReportf("%s Out of memory!", prefix);
@@ -89,13 +90,13 @@ bool queueFrame(const char *prefix, int network, int receiver, const char *recei
 void bnSendMsgMATLAB(int network, int receiver, int length, mxArray *data, double priority) {
   if (!queueFrame("bnSendMsg:", network, receiver, "bnSendMsg: receiver number out of bounds",
                   nullptr, data, length, false, priority))
-    destroyPersistent(data);
+    dropValue(data);
 }
 
 void bnSendMsgMATLAB(int network, int receiver, int length, mxArray *data) {
   if (!queueFrame("bnSendMsg:", network, receiver, "bnSendMsg: receiver number out of bounds",
                   nullptr, data, length, true, 0.0))
-    destroyPersistent(data);
+    dropValue(data);
 }
 
 // C-level forms for C code built into this module: the caller's data
@@ -148,9 +149,9 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     errorReport("bnSendMsg: receiver must be a number or a vector [network receiver]");
     return;
   }
-  mxArray *data = persistentCopy(prhs[1]);
+  mxArray *data = keepValue(prhs[1]);
   if (!scalarTest(prhs[2])) {
-    destroyPersistent(data);
+    dropValue(data);
     errorReport("bnSendMsg: length must be a number");
     return;
   }
@@ -160,7 +161,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     return;
   }
   if (!scalarTest(prhs[3])) {
-    destroyPersistent(data);
+    dropValue(data);
     errorReport("bnSendMsg: priority must be a number");
     return;
   }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "mex.h"
 #include "network.h"
 #include "frame.h"
@@ -52,29 +53,29 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     notice("receiver number out of bounds.\n");
     return;
   }
-  mxArray *data = persistentCopy(prhs[3]);
+  mxArray *data = keepValue(prhs[3]);
   if (!scalarTest(prhs[4])) {
-    destroyPersistent(data);
+    dropValue(data);
     notice("bnSendMsg: length must be a number.\n");
     return;
   }
   int length = toInt(mxGetPr(prhs[4])[0]);
   if (length < 1) {
-    destroyPersistent(data);
+    dropValue(data);
     notice("length must be a positive number.\n");
     return;
   }
   if (!scalarTest(prhs[5])) {
-    destroyPersistent(data);
+    dropValue(data);
     notice("bnSendMsg: priority must be a number.\n");
     return;
   }
   double priority = mxGetPr(prhs[5])[0];
 
-  keepModuleLoaded();
+  keepImageForGood();
   NWmsg *m = new (std::nothrow) NWmsg();
   if (!m) {
-    destroyPersistent(data);
+    dropValue(data);
     throw std::bad_alloc();
   }
   NWnode *node = nw->nodes[sender - 1];

@@ -21,7 +21,7 @@ bool bnCreateEvent(char *name) {
     return false;
   }
 
-  keepModuleLoaded();
+  keepImageForGood();
   Event *ev = new Event(name, true, nullptr);
   DataNode *node;
   try {

@@ -28,7 +28,7 @@ void bnCreateMailbox(char *name, int maxSize) {
   }
 
   // The registry node runs its virtual destructor in this module's code.
-  keepModuleLoaded();
+  keepImageForGood();
   Mailbox *mb = new Mailbox(name, maxSize);
   mb->readerQ = new (std::nothrow) List("ReaderQ", nullptr);
   mb->writerQ = new (std::nothrow) List("WriterQ", nullptr);

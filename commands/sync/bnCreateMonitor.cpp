@@ -20,7 +20,7 @@ void bnCreateMonitor(char *name, bool display) {
     return;
   }
 
-  keepModuleLoaded();
+  keepImageForGood();
   Monitor *mon = new Monitor(name);
   DataNode *node;
   try {

@@ -22,7 +22,7 @@ void bnCreateSemaphore(char *name, int initval, int maxval) {
     return;
   }
 
-  keepModuleLoaded();
+  keepImageForGood();
   Semaphore *sem = new Semaphore(name);
   DataNode *node;
   try {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "kernel.h"
 #include "mailbox.h"
@@ -17,12 +18,12 @@ void bnPost(char *name, void *msg) {
   Mailbox *mb = findMailbox(name);
   if (!mb) {
     errorReportf("bnPost: Non-existent mailbox '%s'!", name);
-    destroyPersistent(m);
+    dropValue(m);
     return;
   }
   if (mb->count < mb->maxSize) {
     if (!putMessage(mb, m)) {
-      destroyPersistent(m);
+      dropValue(m);
       outOfMemory("bnPost");
     }
     return;
@@ -33,17 +34,17 @@ void bnPost(char *name, void *msg) {
   Task *running = rtsys->running;
   if (!running) {
     errorReport("bnPost: No running task!");
-    destroyPersistent(m);
+    dropValue(m);
     return;
   }
   if (!running->isUserTask()) {
     errorReport("bnPost: Can not be called by interrupt handler!");
-    destroyPersistent(m);
+    dropValue(m);
     return;
   }
   if (running->mailboxMsg) {
     errorReport("bnPost: Previously fetched message was not retrieved!");
-    destroyPersistent(m);
+    dropValue(m);
     return;
   }
   UserTask *task = static_cast<UserTask *>(running);
@@ -69,7 +70,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     }
     char name[NAME_LENGTH];
     readName(prhs[0], name);
-    bnPost(name, persistentCopy(prhs[1]));
+    bnPost(name, keepValue(prhs[1]));
   } catch (const std::bad_alloc &) {
     outOfMemory("bnPost");
   }

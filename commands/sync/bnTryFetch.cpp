@@ -3,6 +3,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "kernel.h"
 #include "mailbox.h"
@@ -43,8 +44,8 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
       plhs[0] = mxCreateDoubleMatrix(0, 0, mxREAL);
       return;
     }
-    plhs[0] = duplicateValue(m);
-    destroyPersistent(m);
+    plhs[0] = handOut(m);
+    dropValue(m);
   } catch (const std::bad_alloc &) {
     outOfMemory("bnTryFetch");
   }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "kernel.h"
 #include "mailbox.h"
@@ -41,9 +42,9 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     }
     char name[NAME_LENGTH];
     readName(prhs[0], name);
-    mxArray *m = persistentCopy(prhs[1]);
+    mxArray *m = keepValue(prhs[1]);
     bool posted = bnTryPost(name, m);
-    if (!posted) destroyPersistent(m);
+    if (!posted) dropValue(m);
     plhs[0] = mxCreateDoubleScalar(posted ? 1.0 : 0.0);
   } catch (const std::bad_alloc &) {
     outOfMemory("bnTryPost");

@@ -19,7 +19,7 @@ static void wake(Task *t) {
 
 // The buffer nodes run their virtual destructor in this module's code.
 static bool appendMessage(Mailbox *mb, mxArray *m) {
-  keepModuleLoaded();
+  keepImageForGood();
   DataNode *dn = new (std::nothrow) DataNode(m, nullptr);
   if (!dn) return false;
   mb->buffer->appendNode(dn);

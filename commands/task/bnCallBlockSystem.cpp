@@ -10,6 +10,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "kernel.h"
 #include "memory.h"
@@ -29,16 +30,16 @@ mxArray *makeOptions() {
                       mxCreateString("MaxDataPoints"), mxCreateDoubleScalar(2.0),
                       mxCreateString("OutputVariables"), mxCreateString("xy")};
   mxArray *result = nullptr;
-  callMatlab(1, &result, 8, args, "simset");
+  callOctave(1, &result, 8, args, "simset");
   for (mxArray *a : args) mxDestroyArray(a);
   mxArray *options = nullptr;
   if (result) {
-    options = persistentCopy(result);
+    options = keepValue(result);
     mxDestroyArray(result);
   } else {
     // Kept as given: an empty value in place of the options.
     mxArray *empty = mxCreateDoubleMatrix(0, 0, mxREAL);
-    options = persistentCopy(empty);
+    options = keepValue(empty);
     mxDestroyArray(empty);
   }
   return options;
@@ -81,7 +82,7 @@ Blockdata *findBlockdata(Task *task, const char *blockName) {
 void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char *blockName) {
   mxArray *name = mxCreateString(blockName);
   mxArray *found = nullptr;
-  callMatlab(1, &found, 1, &name, "exist");
+  callOctave(1, &found, 1, &name, "exist");
   mxDestroyArray(name);
   bool present = found && mxGetNumberOfElements(found) > 0 &&
                  (mxIsNumeric(found) || mxIsLogical(found)) && toInt(mxGetScalar(found)) != 0;
@@ -98,7 +99,7 @@ void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char 
   }
   Blockdata *bd = findBlockdata(task, blockName);
   if (!bd) {
-    keepModuleLoaded();
+    keepImageForGood();
     // Owned here until it is in the list: "simset" may raise an error.
     std::unique_ptr<Blockdata> fresh(new Blockdata(blockName));
     fresh->options = makeOptions();
@@ -121,7 +122,7 @@ void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char 
   ut[0] = 0.0;
   for (int i = 0; i < nbrInp; i++) ut[i + 1] = inp[i];
   mxArray *results[3] = {nullptr, nullptr, nullptr};
-  int status = callMatlab(3, results, 4, args, "sim");
+  int status = callOctave(3, results, 4, args, "sim");
   mxDestroyArray(args[0]);
   mxDestroyArray(args[1]);
   mxDestroyArray(args[3]);

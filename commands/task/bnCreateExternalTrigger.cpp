@@ -32,7 +32,7 @@ void bnCreateExternalTrigger(char *handlername, double latency) {
 
   // Both allocated before the kernel state changes; the node's name lives in
   // this module, which stays loaded.
-  keepModuleLoaded();
+  keepImageForGood();
   Trigger *trigger = new Trigger(latency);
   DataNode *node = new (std::nothrow) DataNode(handler, noName);
   if (!node) {

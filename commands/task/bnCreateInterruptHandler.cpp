@@ -3,6 +3,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "mex.h"
 #include "rtsys.h"
@@ -22,7 +23,7 @@ bool bnCreateInterruptHandler(char *name, double priority, CodeFcn codeFcn) {
     return false;
   }
 
-  keepModuleLoaded();
+  keepImageForGood();
   InterruptHandler *handler = new InterruptHandler(name);
   DataNode *node = new (std::nothrow) DataNode(handler, handler->name);
   if (!node) {
@@ -89,7 +90,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
 
     Task *handler = static_cast<Task *>(static_cast<DataNode *>(rtsys->handlerList->getLast())->data);
     handler->codeFcnMATLAB = copyText(codeFcn);
-    if (nrhs == 4) handler->dataMATLAB = persistentCopy(prhs[3]);
+    if (nrhs == 4) handler->dataMATLAB = keepValue(prhs[3]);
   } catch (const std::bad_alloc &) {
     outOfMemory("bnCreateInterruptHandler");
   }

@@ -18,7 +18,7 @@ void bnCreateJob(char *name) {
   // memory leaves the task as it was.
   DataNode *entry = nullptr;
   if (task->nbrJobs != 0) {
-    keepModuleLoaded();
+    keepImageForGood();
     double *arrival = new double(rtsys->time);
     entry = new (std::nothrow) DataNode(arrival, nullptr);
     if (!entry) {

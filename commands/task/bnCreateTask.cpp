@@ -4,6 +4,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "mex.h"
 #include "rtsys.h"
@@ -28,7 +29,7 @@ bool bnCreateTask(char *name, double deadline, double priority, CodeFcn codeFcn)
     return false;
   }
 
-  keepModuleLoaded();
+  keepImageForGood();
   UserTask *task = new UserTask(name);
   DataNode *node = new (std::nothrow) DataNode(task, task->name);
   if (!node) {
@@ -112,10 +113,10 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     Task *task = static_cast<Task *>(static_cast<DataNode *>(rtsys->taskList->getLast())->data);
     task->codeFcnMATLAB = copyText(codeFcn);
     if (nrhs == 5) {
-      task->dataMATLAB = persistentCopy(prhs[4]);
+      task->dataMATLAB = keepValue(prhs[4]);
     } else {
       mxArray *empty = mxCreateDoubleMatrix(0, 0, mxREAL);
-      task->dataMATLAB = persistentCopy(empty);
+      task->dataMATLAB = keepValue(empty);
       mxDestroyArray(empty);
     }
   } catch (const std::bad_alloc &) {

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "mex.h"
 #include "rtsys.h"
@@ -24,7 +25,7 @@ mxArray *bnGetDataAux(char *name) {
     errorReportf("bnGetData: Task '%s' doesn't have data!", name);
     return nullptr;
   }
-  return duplicateValue(task->dataMATLAB);
+  return handOut(task->dataMATLAB);
 }
 
 // For C code functions: the task's C data pointer.

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "mex.h"
 #include "rtsys.h"
@@ -21,8 +22,8 @@ void bnSetDataAux(char *name, const mxArray *data) {
   }
   // The copy is made before the old array goes, so that a copy that cannot
   // be had leaves the task with its old data rather than a freed array.
-  mxArray *kept = persistentCopy(data);
-  destroyPersistent(task->dataMATLAB);
+  mxArray *kept = keepValue(data);
+  dropValue(task->dataMATLAB);
   task->dataMATLAB = kept;
 }
 

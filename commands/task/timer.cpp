@@ -37,7 +37,7 @@ void bnCreatePeriodicTimer(char *name, double start, double period, char *handle
   }
 
   // Everything is allocated before the kernel state changes.
-  keepModuleLoaded();
+  keepImageForGood();
   Timer *timer = new Timer(name);
   DataNode *node = new (std::nothrow) DataNode(handler, timer->name);
   if (!node) {

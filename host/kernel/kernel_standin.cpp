@@ -33,6 +33,7 @@
 //
 // The state of a bound network interface reads the network's node: destroy
 // the kernel (or read no state) once the network block has terminated.
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -41,6 +42,9 @@
 #include <vector>
 
 #include "frame.h"
+#include "publish.h"
+#include "text.h"
+#include "value.h"
 #include "kernel.h"
 #include "mex.h"
 #include "network.h"
@@ -65,10 +69,13 @@ char emptyText[] = "";
 
 // Raises an Octave error with a formatted text; the host puts the module's
 // name in front of it.
-[[noreturn]] void fail(const char *fmt, const char *arg = "") {
-  char msg[512];
-  snprintf(msg, sizeof msg, fmt, arg);
-  mexErrMsgIdAndTxt("kernel_standin:usage", "%s", msg);
+[[noreturn]] void fail(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void fail(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string msg = formatTextV(fmt, ap);
+  va_end(ap);
+  mexErrMsgIdAndTxt("kernel_standin:usage", "%s", msg.c_str());
   throw 0;  // not reached: the host does not return from an error
 }
 
@@ -106,18 +113,20 @@ void finishHook(UserTask *t) { record("finishHook", t); }
 
 // ---- publication ------------------------------------------------------------
 
+// The kernel whose address _rtsys was last given.
+RTsys *published = nullptr;
+
 void publish(RTsys *sys) {
   mxArray *v = mxCreateDoubleMatrix(1, 1, mxREAL);
   memcpy(mxGetPr(v), &sys, sizeof sys);
   mexPutVariable("global", "_rtsys", v);
   mxDestroyArray(v);
+  published = sys;
 }
 
 void unpublish() {
-  mxArray *args[2] = {mxCreateString("global"), mxCreateString("_rtsys")};
-  mexCallMATLAB(0, nullptr, 2, args, "clear");
-  mxDestroyArray(args[0]);
-  mxDestroyArray(args[1]);
+  removeGlobal("_rtsys", published);
+  published = nullptr;
 }
 
 // ---- argument helpers -------------------------------------------------------
@@ -186,7 +195,7 @@ void create(int nrhs, const mxArray *prhs[], mxArray *plhs[]) {
   kernels.push_back(k);
   nextHandle++;
   // Our ordering functions and hooks live in this module.
-  if (kernels.size() == 1) mexLock();
+  keepImageForGood();
   current = k;
   publish(sys);
   plhs[0] = mxCreateDoubleScalar(k->handle);
@@ -205,19 +214,6 @@ void select(int nrhs, const mxArray *prhs[]) {
   fail("no such kernel");
 }
 
-void destroyKernel(Kernel *k) {
-  for (size_t i = 0; i < kernels.size(); i++) {
-    if (kernels[i] == k) {
-      kernels.erase(kernels.begin() + static_cast<long>(i));
-      break;
-    }
-  }
-  if (current == k) current = nullptr;
-  delete k->sys;
-  delete k;
-  if (kernels.empty()) mexUnlock();
-}
-
 void destroy(int nrhs, const mxArray *prhs[]) {
   bool all = false;
   if (nrhs > 1) {
@@ -228,11 +224,21 @@ void destroy(int nrhs, const mxArray *prhs[]) {
   // Any kernel may be the one a running command holds.
   if (const char *running = runningKernelCommand())
     fail("cannot destroy a kernel while the kernel command %s runs", running);
-  unpublish();
+  // Out of the registry before the clear runs user code, which may come back
+  // here: such a call finds what is left.
+  std::vector<Kernel *> doomed;
   if (all) {
-    while (!kernels.empty()) destroyKernel(kernels.back());
+    doomed.swap(kernels);
   } else {
-    destroyKernel(current);
+    doomed.push_back(current);
+    for (size_t i = 0; i < kernels.size(); i++)
+      if (kernels[i] == current) kernels.erase(kernels.begin() + static_cast<long>(i));
+  }
+  current = nullptr;
+  unpublish();
+  for (Kernel *k : doomed) {
+    delete k->sys;
+    delete k;
   }
 }
 
@@ -410,7 +416,12 @@ void handlerError(int nrhs, const mxArray *prhs[]) {
   InterruptHandler *h = findHandler(sys, hname);
   if (!h) fail("no handler '%s'", hname.c_str());
   std::string prefix = text(prhs[2], "prefix");
-  rtsys = sys;
+  // The check reports through the command frame's kernel, which this
+  // module sets only for the call.
+  struct Bound {
+    explicit Bound(RTsys *sys) { rtsys = sys; }
+    ~Bound() { rtsys = nullptr; }
+  } bound(sys);
   handler_error(h, prefix.c_str());
 }
 
@@ -513,16 +524,7 @@ void setTask(int nrhs, const mxArray *prhs[]) {
 mxArray *str(const char *s) { return mxCreateString(s ? s : ""); }
 mxArray *num(double v) { return mxCreateDoubleScalar(v); }
 mxArray *flag(bool b) { return mxCreateLogicalScalar(b); }
-// A copy of a kept array, made by the interpreter: the host's own duplicate
-// of an array that is itself a duplicate overruns the heap when it holds a
-// sparse matrix (also inside a cell or struct).
-mxArray *copyOrEmpty(const mxArray *a) {
-  if (!a) return mxCreateDoubleMatrix(0, 0, mxREAL);
-  mxArray *in = const_cast<mxArray *>(a);
-  mxArray *out = nullptr;
-  mexCallMATLAB(1, &out, 1, &in, "deal");
-  return out;
-}
+mxArray *copyOrEmpty(const mxArray *a) { return a ? handOut(a) : mxCreateDoubleMatrix(0, 0, mxREAL); }
 
 mxArray *structOf(size_t n, const std::vector<const char *> &fields) {
   return mxCreateStructMatrix(1, n, static_cast<int>(fields.size()),

@@ -43,6 +43,7 @@
 #include <string>
 
 #include "audit.h"
+#include "value.h"
 #include "memory.h"
 #include "module.h"
 #include "sfun_methods.h"
@@ -61,23 +62,18 @@ static double lastHold = 0.0;
 
 static bool wanted() { return !instances.empty() || !holds.empty(); }
 
-// The host's lock and a reference of our own to the module's image follow
-// what keeps the module, at each of the module's own calls: mexLock and
-// mexUnlock act on the module of the current MEX call, and the host holds
-// the image while it runs the module, so the reference is given back
-// safely there. A method that the driver runs directly runs in the
-// driver's call, under the driver's own reference to the image. The
-// reference keeps the code when user code unlocks and clears the module;
-// the host then finds the same code and state when it loads it again.
+// A reference to the module's own image (model/module.h) follows what keeps
+// the module, at each of the module's own calls: the host holds the image
+// while it runs the module, so the reference is given back safely there. A
+// method that the driver runs directly runs under the driver's own
+// reference to the image.
 static void *imageRef = nullptr;
 
 static void followHolds() {
   if (wanted()) {
-    if (!imageRef) imageRef = holdModuleImage();
-    if (!mexIsLocked()) mexLock();
+    if (!imageRef) imageRef = referenceOwnImage();
   } else {
-    if (mexIsLocked()) mexUnlock();
-    releaseModuleImage(imageRef);
+    dropImageReference(imageRef);
     imageRef = nullptr;
   }
 }
@@ -296,7 +292,7 @@ static std::string start(double handle, const mxArray *params) {
     S->params = new mxArray *[S->numParamsHeld + 1]();
     for (int i = 0; i < S->numParamsHeld; i++) {
       const mxArray *c = mxGetCell(params, i);
-      S->params[i] = c ? duplicateValue(c) : mxCreateDoubleMatrix(0, 0, mxREAL);
+      S->params[i] = c ? handOut(c) : mxCreateDoubleMatrix(0, 0, mxREAL);
       mexMakeArrayPersistent(S->params[i]);
     }
     instances[handle] = S;

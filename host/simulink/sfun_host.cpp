@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "audit.h"
+#include "value.h"
 #include "mex.h"
 #include "module.h"
 #include "sfun_methods.h"
@@ -106,7 +107,7 @@ std::string textArg(const mxArray *a, const char *what) {
 }
 
 void setUserData(double h, const mxArray *v) {
-  mxArray *copy = duplicateValue(v);
+  mxArray *copy = handOut(v);
   mexMakeArrayPersistent(copy);
   auto it = userData.find(h);
   if (it != userData.end()) {
@@ -119,7 +120,7 @@ void setUserData(double h, const mxArray *v) {
 
 mxArray *getUserData(double h) {
   auto it = userData.find(h);
-  return it == userData.end() ? mxCreateDoubleMatrix(0, 0, mxREAL) : duplicateValue(it->second);
+  return it == userData.end() ? mxCreateDoubleMatrix(0, 0, mxREAL) : handOut(it->second);
 }
 
 // ---------------------------------------------------------------- the loop
@@ -371,7 +372,7 @@ class Run {
 
   mxArray *takeState() {
     mxArray *s = state_;
-    if (!ownsState_) s = duplicateValue(s);
+    if (!ownsState_) s = handOut(s);
     ownsState_ = false;
     state_ = nullptr;
     return s;
@@ -654,7 +655,7 @@ bool isNumberClass(mxClassID id) {
 // notes pile up. A value's data is therefore read from a copy of our own.
 class OwnCopy {
  public:
-  explicit OwnCopy(const mxArray *a) : copy_(mxIsSparse(a) ? duplicateValue(a) : mxDuplicateArray(a)) {}
+  explicit OwnCopy(const mxArray *a) : copy_(mxIsSparse(a) ? handOut(a) : mxDuplicateArray(a)) {}
   ~OwnCopy() { mxDestroyArray(copy_); }
   OwnCopy(const OwnCopy &) = delete;
   OwnCopy &operator=(const OwnCopy &) = delete;
@@ -927,7 +928,7 @@ mxArray *Run::trace(mxArray *state) const {
   }
   mxSetField(tr, 0, "u", u);
   mxSetField(tr, 0, "y", y);
-  mxSetField(tr, 0, "state", state ? duplicateValue(state) : mxCreateDoubleMatrix(0, 0, mxREAL));
+  mxSetField(tr, 0, "state", state ? handOut(state) : mxCreateDoubleMatrix(0, 0, mxREAL));
   return tr;
 }
 
@@ -984,12 +985,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxA
                                                                     int nrhs, const mxArray *prhs[]) {
   // The handles, the running blocks and the UserData must outlive any clear,
   // and a running loop's code any munlock.
-  static bool locked = false;
-  if (!locked) {
-    mexLock();
-    pinModule();
-    locked = true;
-  }
+  keepImageForGood();
   std::string verb = nrhs >= 1 && mxIsChar(prhs[0]) ? textArg(prhs[0], "") : "";
   if (verb == "run") {
     runVerb(nlhs, plhs, nrhs, prhs);

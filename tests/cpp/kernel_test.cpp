@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audit.h"
+#include "value.h"
 #include "kernel.h"
 #include "octave_host.h"
 #include "rtsys.h"
@@ -29,7 +30,7 @@ double slotWakeupTime(Task *t) {
 
 mxArray *kept(double v) {
   mxArray *a = mxCreateDoubleScalar(v);
-  mxArray *p = persistentCopy(a);
+  mxArray *p = keepValue(a);
   mxDestroyArray(a);
   return p;
 }

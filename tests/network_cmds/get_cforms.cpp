@@ -4,6 +4,7 @@
 
 #include "../cpp/octave_host.h"
 #include "audit.h"
+#include "value.h"
 #include "frame.h"
 #include "kernel.h"
 #include "network.h"
@@ -61,7 +62,7 @@ struct Fixture {
     m->signalStrength = strength;
     if (withValue) {
       mxArray *v = mxCreateDoubleScalar(3.0);
-      m->dataMATLAB = persistentCopy(v);
+      m->dataMATLAB = keepValue(v);
       mxDestroyArray(v);
     }
     nw.nodes[1]->postprocQ->appendNode(m);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "audit.h"
+#include "value.h"
 #include "mex.h"
 #include "network.h"
 
@@ -63,7 +64,7 @@ mxArray *frames(List *q) {
     mxSetField(s, k, "signalStrength", mxCreateDoubleScalar(m->signalStrength));
     mxSetField(s, k, "hasData", mxCreateDoubleScalar(m->dataMATLAB != nullptr));
     mxSetField(s, k, "data",
-               m->dataMATLAB ? duplicateValue(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
+               m->dataMATLAB ? handOut(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
   }
   return s;
 }
@@ -97,7 +98,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     m->receiver = static_cast<int>(mxGetScalar(prhs[5]));
     m->length = 1;
     m->timestamp = nw->time;
-    m->dataMATLAB = nrhs >= 7 ? persistentCopy(prhs[6]) : nullptr;
+    m->dataMATLAB = nrhs >= 7 ? keepValue(prhs[6]) : nullptr;
     m->signalStrength = nrhs >= 8 ? mxGetScalar(prhs[7]) : 0.0;
     q->appendNode(m);
   } else if (v == "nodes" && nrhs == 3) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "audit.h"
+#include "value.h"
 #include "mex.h"
 #include "network.h"
 
@@ -80,7 +81,7 @@ void setFrame(mxArray *s, int k, NWmsg *m) {
   mxSetField(s, k, "remaining", mxCreateDoubleScalar(m->remaining));
   mxSetField(s, k, "bcastCopy", mxCreateDoubleScalar(m->bcastCopy));
   mxSetField(s, k, "data",
-             m->dataMATLAB ? duplicateValue(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
+             m->dataMATLAB ? handOut(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL));
 }
 
 mxArray *frames(List *q) {
@@ -164,7 +165,7 @@ void send(RTnetwork *nw, int nrhs, const mxArray *prhs[]) {
   m->length = length;
   m->priority = priority;
   m->timestamp = timestamp;
-  m->dataMATLAB = nrhs == 8 ? persistentCopy(prhs[7]) : nullptr;
+  m->dataMATLAB = nrhs == 8 ? keepValue(prhs[7]) : nullptr;
   nw->nodes[sender]->preprocQ->appendNode(m);
 }
 

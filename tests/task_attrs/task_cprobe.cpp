@@ -35,7 +35,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
   std::string v(verb);
   if (v == "cdata") {
     UserTask *t = task(prhs[1]);
-    destroyPersistent(t->dataMATLAB);
+    dropValue(t->dataMATLAB);
     t->dataMATLAB = nullptr;
     t->data = &marker;
   } else if (v == "getdata") {

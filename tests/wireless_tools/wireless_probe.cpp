@@ -15,6 +15,7 @@
 #include <string>
 
 #include "audit.h"
+#include "value.h"
 #include "mex.h"
 #include "network.h"
 
@@ -157,7 +158,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
     m->length = static_cast<int>(num(prhs[4], "length"));
     m->priority = m->sender;
     m->timestamp = num(prhs[5], "timestamp");
-    m->dataMATLAB = nrhs == 7 ? persistentCopy(prhs[6]) : nullptr;
+    m->dataMATLAB = nrhs == 7 ? keepValue(prhs[6]) : nullptr;
     nd->preprocQ->appendNode(m);
     return;
   }

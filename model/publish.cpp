@@ -1,0 +1,30 @@
+#include "publish.h"
+
+#include <cstring>
+
+#include "callout.h"
+#include "mex.h"
+
+namespace {
+
+bool holds(const mxArray *var, const void *record) {
+  if (!var || !mxIsDouble(var) || mxIsSparse(var) || mxGetNumberOfElements(var) * sizeof(double) < sizeof record)
+    return false;
+  const void *p = nullptr;
+  std::memcpy(&p, mxGetData(var), sizeof p);
+  return p == record;
+}
+
+}  // namespace
+
+void removeGlobal(const char *name, const void *record) {
+  mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
+  mxArray *failed = callOctaveTrapped(0, nullptr, 2, args, "clear");
+  for (mxArray *a : args) mxDestroyArray(a);
+  if (failed) mxDestroyArray(failed);
+  if (holds(mexGetVariablePtr("global", name), record)) {
+    mxArray *none = mxCreateDoubleScalar(0.0);
+    mexPutVariable("global", name, none);
+    mxDestroyArray(none);
+  }
+}
