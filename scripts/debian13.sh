@@ -18,11 +18,12 @@ if [ "$EUID" -ne 0 ]; then
     echo "debian13.sh: needs root (run it as root or through sudo)" >&2
     exit 1
   fi
+  pass=(BRANNIC_DEBIAN_MIRROR="${BRANNIC_DEBIAN_MIRROR:-}" BRANNIC_KEEP_CHROOT="${BRANNIC_KEEP_CHROOT:-}")
+  # An empty TMPDIR would reach every program of the run.
+  [ -z "${TMPDIR:-}" ] || pass+=(TMPDIR="$TMPDIR")
   # sudo does not pass SIGKILL on; the death signal makes the root side
   # follow sudo when it is killed.
-  exec sudo env BRANNIC_DEBIAN_MIRROR="${BRANNIC_DEBIAN_MIRROR:-}" \
-    BRANNIC_KEEP_CHROOT="${BRANNIC_KEEP_CHROOT:-}" TMPDIR="${TMPDIR:-}" \
-    setpriv --pdeathsig KILL -- bash "$0" "$@"
+  exec sudo env "${pass[@]}" setpriv --pdeathsig KILL -- bash "$0" "$@"
 fi
 # debootstrap lives in sbin, which a plain user's PATH may lack under sudo.
 export PATH="$PATH:/usr/sbin:/sbin"
