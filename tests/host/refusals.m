@@ -296,3 +296,27 @@
 %! assert (s.got, [2.5 7]);
 %! assert (run_error (b, 1), sprintf ("sim_blocks: block 1 of BLOCKS ('bnnetwork', handle %d): no such block (terminated or never started)", b.handle));
 %! assert_no_live_records ();
+
+%!test
+%! ## a user function whose results Octave cannot count is refused by name
+%! ## before any block method runs (the counting block's terminate records
+%! ## [outputs zero_crossings]), and every block given ends
+%! cases = {@sin, "sim_blocks: USERFCN @sin is a built-in function; give a function of your own that calls it";
+%!          @numel, "sim_blocks: USERFCN @numel is a built-in function; give a function of your own that calls it";
+%!          @no_such_function, "sim_blocks: USERFCN @no_such_function is not a function"};
+%! for k = 1:rows (cases)
+%!   b = {sfun_start("counting_block", {}), live()};
+%!   assert (run_error (b, 1, cases{k, 1}, 0), cases{k, 2});
+%!   assert ([counting_block("count") bnnetwork("count")], [0 0]);
+%!   assert (sfun_userdata (b{1}), [0 0]);
+%! endfor
+%! assert_no_live_records ();
+
+%!test
+%! ## a compiled user function is asked for all three results; those it
+%! ## does not set count as not given
+%! b = sfun_start ("counting_block", {});
+%! [tr, s] = sim_blocks (b, 1, @compiled_userfcn, []);
+%! assert (s, 3);
+%! assert (tr.t, [0; 1]);
+%! assert (counting_block ("count"), 0);
