@@ -142,8 +142,11 @@ std::string Run::execute(int nrhs, const mxArray *prhs[]) {
   } catch (...) {
     raised = std::current_exception();
   }
-  endAll(err.empty() && !raised ? &err : nullptr);
+  std::exception_ptr ending = endAll(err.empty() && !raised ? &err : nullptr);
   if (raised) std::rethrow_exception(raised);
+  // What a block's terminate raised (an error of user code it called, an
+  // interrupt that came meanwhile) goes on once every block has ended.
+  if (ending) std::rethrow_exception(ending);
   return err;
 }
 
@@ -235,9 +238,10 @@ void Run::prepare() {
 }
 
 // Every block still alive, once each, then the images; the first error
-// status goes to err.
-void Run::endAll(std::string *err) {
+// status goes to err. Returns the first exception a terminate raised.
+std::exception_ptr Run::endAll(std::string *err) {
   stats_.ended = Clock::now();
+  std::exception_ptr first;
   for (Block &b : blocks_) {
     if (!b.methods) continue;
     try {
@@ -251,10 +255,12 @@ void Run::endAll(std::string *err) {
       }
       if (!msg.empty() && err && err->empty()) *err = msg;
     } catch (...) {
-      // The block's own callout failed; the other blocks still end.
+      // The other blocks still end.
+      if (!first) first = std::current_exception();
     }
   }
   giveBack();
+  return first;
 }
 
 // This runs in the driver's own code, so a module may go now.

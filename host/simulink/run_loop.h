@@ -2,6 +2,7 @@
 #ifndef BRANNIC_RUN_LOOP_H
 #define BRANNIC_RUN_LOOP_H
 
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ class Run {
   std::string takeTable(Block &b);
   std::string takeArguments(int nrhs, const mxArray *prhs[]);
   void prepare();
-  void endAll(std::string *err);
+  std::exception_ptr endAll(std::string *err);
   void giveBack();
   SimStruct *instance(const Block &b);
   void runMethod(Block &b, const char *(*method)(SimStruct *, double), SimStruct *S, double t);

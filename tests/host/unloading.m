@@ -4,10 +4,11 @@
 ## working, an interrupt (Ctrl-C) ends every block of the run, and once no
 ## block and no run holds a module, clear unloads it.
 
-%!function said = child (lines)
+%!function said = child (lines, audit = true)
 %!  ## Runs the lines in an interactive octave-cli; the texts it printed
-%!  ## after "@@ ", in order. It must exit normally and report no fault of
-%!  ## the sanitizers.
+%!  ## after "@@ ", in order, and with audit what the audit then says of
+%!  ## live records. It must exit normally and report no fault of the
+%!  ## sanitizers.
 %!  src = getenv ("BRANNIC_SOURCE_DIR");
 %!  d = tempname ();
 %!  mkdir (d);
@@ -18,7 +19,11 @@
 %!           "clears_loss", {"function P = clears_loss (P, sender, xs, ys, receiver, xr, yr, t)", ...
 %!                           "  unload_all ();", "  if (sender != receiver)", "    P = 1e-6;", "  endif", "endfunction"};
 %!           "interrupts", {"function [u, s, tn] = interrupts (t, y, s)", "  s += 1;", "  u = {[0 0 0], [0 0 0]};", ...
-%!                          "  tn = t + 0.5;", "  if (s == 3)", "    kill (getpid (), 2);", "  endif", "endfunction"}};
+%!                          "  tn = t + 0.5;", "  if (s == 3)", "    kill (getpid (), 2);", "  endif", "endfunction"};
+%!           "kills/clear", {"function clear (varargin)", "  global kills", "  if (kills)", "    kills = false;", ...
+%!                           "    kill (getpid (), 2);", "    pause (1);", "  endif", "  builtin ('clear', varargin{:});", ...
+%!                           "endfunction"}};
+%!  mkdir (d, "kills");
 %!  for k = 1:rows (files)
 %!    fid = fopen (fullfile (d, [files{k, 1} ".m"]), "w");
 %!    fprintf (fid, "%s\n", files{k, 2}{:});
@@ -28,8 +33,11 @@
 %!                 getenv ("BRANNIC_TEST_MEX_DIR"), fullfile (src, "host", "simulink"), ...
 %!                 fullfile (src, "tests", "lib"), d), ...
 %!         "warning ('off', 'Octave:shadowed-function');"};
-%!  post = {"try, assert_no_live_records (); printf ('@@ no records\\n'); catch e, printf ('@@ %s\\n', e.message); end_try_catch", ...
-%!          "exit (0)"};
+%!  post = {"exit (0)"};
+%!  if (audit)
+%!    post = {"try, assert_no_live_records (); printf ('@@ no records\\n'); catch e, printf ('@@ %s\\n', e.message); end_try_catch", ...
+%!            post{:}};
+%!  endif
 %!  script = fullfile (d, "commands");
 %!  fid = fopen (script, "w");
 %!  fprintf (fid, "%s\n", pre{:}, lines{:}, post{:});
@@ -110,3 +118,15 @@
 %!   "txt = evalc ('b = sfun_start (''bnwnetwork'', p);'); sfun_terminate (b);"
 %!   "printf ('@@ printed %d\\n', ! isempty (strfind (txt, 'Wireless network data')));"});
 %! assert (said, {"received 0 1", "count 0", "mapped 0", "printed 1", "printed 0", "no records"});
+
+%!test
+%! ## an interrupt that comes while a block is terminated (from user code
+%! ## its terminate calls: a clear of the user's) goes on once every block
+%! ## of the run has ended
+%! said = child ({
+%!   "a = sfun_start ('bnnetwork', wired_params ()); b = sfun_start ('bnnetwork', wired_params (2, 2));"
+%!   "global kills; kills = true; addpath (fullfile (fileparts (which ('unload_all')), 'kills'));"
+%!   "try, sim_blocks ({a, b}, 1); printf ('@@ not interrupted\\n'); catch e, printf ('@@ %s\\n', e.message); end_try_catch"
+%!   "rmpath (fullfile (fileparts (which ('unload_all')), 'kills'));"
+%!   "printf ('@@ count %d kills %d\\n', bnnetwork ('count'), kills);"}, false);
+%! assert (said, {"count 0 kills 0"});
