@@ -247,14 +247,14 @@ int searchImage(struct dl_phdr_info *info, size_t, void *data) {
 struct Match {
   uintptr_t base;
   const void *p;
-  bool holds;
+  bool contains;
 };
 
-// Whether the image at `base` is loaded, still holding p in a readable segment.
+// Whether the image at `base` is loaded, still containing p in a readable segment.
 int matchImage(struct dl_phdr_info *info, size_t, void *data) {
   Match *m = static_cast<Match *>(data);
   if (info->dlpi_addr != m->base) return 0;
-  m->holds = Image(info).readable(reinterpret_cast<uintptr_t>(m->p), sizeof(SfunMethods));
+  m->contains = Image(info).readable(reinterpret_cast<uintptr_t>(m->p), sizeof(SfunMethods));
   return 1;
 }
 
@@ -277,7 +277,7 @@ void *referenceTableImage(const FoundTable &t) {
     m.base = map->l_addr;
     dl_iterate_phdr(matchImage, &m);
   }
-  if (!m.holds) {
+  if (!m.contains) {
     dropImageReference(ref);
     return nullptr;
   }

@@ -23,7 +23,7 @@ struct FoundTable {
 std::string findTables(const std::string &module, std::vector<FoundTable> *found);
 
 // A reference to the image at `path` (model/module.h), taken only when the
-// image loaded there is still the one that holds `methods`; NULL otherwise.
+// image loaded there still contains `methods`; NULL otherwise.
 void *referenceTableImage(const FoundTable &t);
 
 }  // namespace sfun_host

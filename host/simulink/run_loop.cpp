@@ -182,7 +182,7 @@ std::string Run::takeBlocks() {
 }
 
 // The table of the block's module that knows its handle, from an image
-// that the run now holds.
+// to which the run has taken a reference.
 std::string Run::takeTable(Block &b) {
   const ListedBlock &l = b.listed;
   size_t m = 0;

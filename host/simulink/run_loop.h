@@ -35,7 +35,7 @@ class Run {
  private:
   struct Block {
     ListedBlock listed;
-    const SfunMethods *methods = nullptr;  // from an image the run holds
+    const SfunMethods *methods = nullptr;  // in an image the run took a reference to
     std::vector<int> inWidth, outWidth;
     int nzc = 0;
     Ports u, y;  // this pass's inputs and outputs

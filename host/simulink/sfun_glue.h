@@ -18,12 +18,12 @@
 // here), that instance is neither terminated nor entered again: the call is
 // refused with an error and the instance goes on.
 //
-// The module's code stays while it has live instances: the glue then holds
-// a reference to its own image (model/module.h), taken or given back at the
-// end of each of its entry points, once the instances are known. Each entry
-// point runs under a reference of another (Octave's, while it runs the
-// module; the driver's, while a run calls the table), so giving the last
-// one back there leaves the running code in place.
+// The module's code stays while it has live instances: the glue then keeps
+// a reference to its own image (model/module.h), taken as soon as a start
+// registers an instance and given back at the end of an entry point that
+// leaves none. Each entry point runs under a reference of another (Octave's,
+// while it runs the module; the driver's, while a run calls the table), so
+// giving the last one back there leaves the running code in place.
 //
 // A block that keeps the network of the running method in a module-level
 // variable names it in SFUN_MODULE_STATE before including this file; the

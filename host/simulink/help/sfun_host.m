@@ -30,8 +30,9 @@
 ## @file{@var{module}.mex}), through that image's own symbol table, and
 ## takes it only when the table lies in that image and its tag, version
 ## and sizes match; of several loaded images of that name it takes the one
-## whose table knows the block.  It holds each image it takes until every
-## block has ended, runs the blocks' methods through the tables, calls
+## whose table knows the block.  It keeps a reference to each image it
+## takes until every block has ended, runs the blocks' methods through the
+## tables, calls
 ## @var{userfcn} once per pass, and terminates every live block it was
 ## given at the end, also when an argument, a block, the user's code or an
 ## interrupt ends the run with an error, which is then raised.
