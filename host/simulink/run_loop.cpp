@@ -201,7 +201,8 @@ std::string Run::takeTable(Block &b) {
     for (const Held &h : held_) held = held || h.methods == t.methods;
     if (!held) {
       void *ref = referenceTableImage(t);
-      if (!ref) break;
+      if (!ref)
+        return formatText("sim_blocks: block %d of BLOCKS ('%s'): not a block module", l.index, l.module.c_str());
       held_.push_back(Held{t.methods, ref});
     }
     b.methods = t.methods;

@@ -22,8 +22,11 @@
 %!                          "  tn = t + 0.5;", "  if (s == 3)", "    kill (getpid (), 2);", "  endif", "endfunction"};
 %!           "kills/clear", {"function clear (varargin)", "  global kills", "  if (kills)", "    kills = false;", ...
 %!                           "    kill (getpid (), 2);", "    pause (1);", "  endif", "  builtin ('clear', varargin{:});", ...
-%!                           "endfunction"}};
+%!                           "endfunction"};
+%!           "sp/set_param", {"function set_param (h, p, v)", "  unload_all ();", "  sfun_host ('set', h, v);", ...
+%!                            "endfunction"}};
 %!  mkdir (d, "kills");
+%!  mkdir (d, "sp");
 %!  for k = 1:rows (files)
 %!    fid = fopen (fullfile (d, [files{k, 1} ".m"]), "w");
 %!    fprintf (fid, "%s\n", files{k, 2}{:});
@@ -74,10 +77,9 @@
 %! ## a start whose set_param unlocks and clears everything: the block
 %! ## delivers, and unloads once terminated
 %! said = child ({
-%!   "mkdir (tempdir, 'sp'); d = fullfile (tempdir, 'sp');"
 %!   "f = canonicalize_file_name (file_in_loadpath ('bnnetwork.mex'));"
-%!   "fid = fopen ([d '/set_param.m'], 'w'); fprintf (fid, 'function set_param (h, p, v)\\n  unload_all ();\\n  sfun_host (\"set\", h, v);\\nendfunction\\n'); fclose (fid);"
-%!   "addpath (d); b = sfun_start ('bnnetwork', wired_params ()); rmpath (d); delete ([d '/set_param.m']);"
+%!   "d = fullfile (fileparts (which ('unload_all')), 'sp');"
+%!   "addpath (d); b = sfun_start ('bnnetwork', wired_params ()); rmpath (d);"
 %!   "r = bnSendMsg2 (1, 1, 2, 42, 3, 0, 1);"
 %!   "tr = sim_blocks (b, 5, @(t, y, s) deal ([r 0 0], s, []), []);"
 %!   "printf ('@@ received %d %d %d\\n', tr.y{1}{1}(end, :));"
