@@ -9,8 +9,6 @@
 ## @deftypefnx {} {[@var{msg}, @var{y}] =} bnwnetwork ("outputs", @var{handle}, @var{t})
 ## @deftypefnx {} {@var{msg} =} bnwnetwork ("terminate", @var{handle})
 ## @deftypefnx {} {@var{n} =} bnwnetwork ("count")
-## @deftypefnx {} {[@var{p}, @var{hold}] =} bnwnetwork ("methods")
-## @deftypefnx {} {} bnwnetwork ("release", @var{hold})
 ## The wireless network block, with a radio model and two access protocols.
 ##
 ## A user starts a block with @code{sfun_start}, giving the module's name
@@ -31,13 +29,17 @@
 ## sfun_terminate (blk);
 ## @end example
 ##
-## The calls that name the module and a method (the last seven forms
+## The calls that name the module and a method (the last five forms
 ## above) are those through which the block host stand-in drives the
 ## module.  @var{msg} is empty, or the error status a method left (the
 ## block is gone then); @qcode{"count"} gives the number of live blocks of
-## the module; @qcode{"methods"} hands the driver's own loop the
-## module's method table and a hold that keeps the module loaded until
-## @qcode{"release"} gives that hold back.
+## the module.  The driver's own loop (@code{sim_blocks}) calls none of
+## them: it runs the block's methods through the method table that the
+## module exports, which it reads from the module's loaded image without
+## calling the module.  A live block keeps the module's code loaded, and
+## so does a run that uses the table, whatever user code does to the
+## module (@code{munlock}, @code{clear}); once neither does, @code{clear}
+## unloads it.
 ##
 ## The thirteen dialog values, in this order, with the message that a bad
 ## one puts into the error status (sizes are in the unit of message

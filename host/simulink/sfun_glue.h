@@ -1,25 +1,29 @@
-// Host glue of a block module: included once, at the end of the block's
-// source, after its methods. The module's mexFunction takes the driver's
-// calls (see sfun_start.m and its siblings) and runs the block's methods on
-// one SimStruct per block instance.
+// Host glue of a block module: its driver calls, instances and method table.
+//
+// Included once, at the end of the block's source, after its methods. The
+// module's mexFunction takes the driver's calls (see sfun_start.m and its
+// siblings) and runs the block's methods on one SimStruct per block
+// instance; the module also exports the same methods to the driver's loop
+// as its table brannic_block_methods (sfun_methods.h).
 //
 //   msg       = module ('start', handle, params)
 //   [msg, zc] = module ('zc', handle, t, u1, ..., uk)
 //   [msg, y]  = module ('outputs', handle, t)
 //   msg       = module ('terminate', handle)
 //   n         = module ('count')            % live instances of this module
-//   [p, hold] = module ('methods')          % for the block driver, see sfun_methods.h
-//   module ('release', hold)
 //
 // msg is '' or the error status a method left; the instance is gone then.
-// A handle is a finite, integer-valued real scalar. While a method of an
-// instance runs (a block's callout to user code may come back here), that
-// instance is neither terminated nor entered again: the call is refused
-// with an error and the instance goes on.
+// A handle is a finite, integer-valued real scalar (block_handle.h). While a
+// method of an instance runs (a block's callout to user code may come back
+// here), that instance is neither terminated nor entered again: the call is
+// refused with an error and the instance goes on.
 //
-// Every live instance and every hold that 'methods' gave keeps the module
-// loaded, and its code in the process whatever user code does to the
-// module (munlock, clear).
+// The module's code stays while it has live instances: the glue then keeps
+// a reference to its own image (model/module.h), taken as soon as a start
+// registers an instance and given back at the end of an entry point that
+// leaves none. Each entry point runs under a reference of another (Octave's,
+// while it runs the module; the driver's, while a run calls the table), so
+// giving the last one back there leaves the running code in place.
 //
 // A block that keeps the network of the running method in a module-level
 // variable names it in SFUN_MODULE_STATE before including this file; the
@@ -33,20 +37,19 @@
 #error "define S_FUNCTION_NAME before including sfun_glue.h"
 #endif
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <new>
-#include <set>
 #include <string>
 
 #include "audit.h"
-#include "value.h"
+#include "block_handle.h"
 #include "memory.h"
 #include "module.h"
 #include "sfun_methods.h"
+#include "text.h"
+#include "value.h"
 
 #define BRANNIC_STR2(x) #x
 #define BRANNIC_STR(x) BRANNIC_STR2(x)
@@ -55,35 +58,25 @@ namespace sfun_glue {
 
 static std::map<double, SimStruct *> instances;
 
-// What keeps the module loaded: its live instances and the holds that
-// 'methods' gave and that were not released yet.
-static std::set<double> holds;
-static double lastHold = 0.0;
+static void *imageRef = nullptr;  // ours while instances live
 
-static bool wanted() { return !instances.empty() || !holds.empty(); }
-
-// A reference to the module's own image (model/module.h) follows what keeps
-// the module, at each of the module's own calls: the host holds the image
-// while it runs the module, so the reference is given back safely there. A
-// method that the driver runs directly runs under the driver's own
-// reference to the image.
-static void *imageRef = nullptr;
-
-static void followHolds() {
-  if (wanted()) {
+static void followInstances() {
+  if (!instances.empty()) {
     if (!imageRef) imageRef = referenceOwnImage();
-  } else {
-    dropImageReference(imageRef);
+  } else if (imageRef) {
+    void *ref = imageRef;
     imageRef = nullptr;
+    dropImageReference(ref);
   }
 }
 
-class OwnCall {
+// One entry point, from its start to its return or unwinding.
+class Entry {
  public:
-  OwnCall() { followHolds(); }
-  ~OwnCall() { followHolds(); }
-  OwnCall(const OwnCall &) = delete;
-  OwnCall &operator=(const OwnCall &) = delete;
+  Entry() = default;
+  ~Entry() { followInstances(); }
+  Entry(const Entry &) = delete;
+  Entry &operator=(const Entry &) = delete;
 };
 
 // One method of S running.
@@ -111,10 +104,9 @@ class MethodScope {
 #endif
 };
 
-static void release(SimStruct *S) {
+static void freeInstance(SimStruct *S) {
   if (S->params) {
-    for (int i = 0; i < S->numParamsHeld; i++)
-      if (S->params[i]) mxDestroyArray(S->params[i]);
+    for (int i = 0; i < S->numParamsHeld; i++) dropValue(S->params[i]);
     delete[] S->params;
   }
   for (int p = 0; p < BRANNIC_MAX_PORTS; p++) {
@@ -128,7 +120,7 @@ static void release(SimStruct *S) {
 
 static void forget(SimStruct *S) {
   instances.erase(S->handle);
-  release(S);
+  freeInstance(S);
 }
 
 // Returns the error status the method left. The instance is gone
@@ -204,27 +196,14 @@ static bool allocatePorts(SimStruct *S) {
   return S->zcs != nullptr;
 }
 
-// A handle: a finite, integer-valued real scalar. NaN would compare equal to
-// every key of the map.
-static bool isHandleValue(double v) { return std::isfinite(v) && std::trunc(v) == v; }
-
-static bool readHandle(const mxArray *h, double *out) {
-  if (!h || !mxIsDouble(h) || mxIsComplex(h) || mxIsSparse(h) || mxGetNumberOfElements(h) != 1)
-    return false;
-  double v = mxGetPr(h)[0];
-  if (!isHandleValue(v)) return false;
-  *out = v;
-  return true;
-}
-
 static double handleArg(const mxArray *h) {
   double v = 0.0;
-  if (!readHandle(h, &v)) mexErrMsgTxt("block handle expected (a finite, integer-valued real scalar)");
+  if (!readBlockHandle(h, &v)) mexErrMsgTxt(BLOCK_HANDLE_EXPECTED);
   return v;
 }
 
 static SimStruct *findInstance(double handle) {
-  if (!isHandleValue(handle)) return nullptr;
+  if (!isBlockHandleValue(handle)) return nullptr;
   auto it = instances.find(handle);
   return it == instances.end() ? nullptr : it->second;
 }
@@ -236,10 +215,7 @@ static SimStruct *lookup(const mxArray *h) {
 }
 
 static std::string busyText(SimStruct *S) {
-  char buf[160];
-  snprintf(buf, sizeof buf, "block %.17g is running a method; it cannot be terminated or entered again now",
-           S->handle);
-  return buf;
+  return formatText("block %.17g is running a method; it cannot be terminated or entered again now", S->handle);
 }
 
 static std::string setUp(SimStruct *S) {
@@ -249,11 +225,10 @@ static std::string setUp(SimStruct *S) {
   }
   if (S->errorStatus) return fail(S, false);
   if (S->numParamsDeclared != S->numParamsHeld) {
-    char buf[200];
-    snprintf(buf, sizeof buf, "Block '%s' expects %d dialog parameters, but %d were given",
-             S->blockName, S->numParamsDeclared, S->numParamsHeld);
+    std::string msg = formatText("Block '%s' expects %d dialog parameters, but %d were given", S->blockName,
+                                 S->numParamsDeclared, S->numParamsHeld);
     forget(S);
-    return buf;
+    return msg;
   }
   if (!allocatePorts(S)) {
     S->errorStatus = "Out of memory";
@@ -287,17 +262,27 @@ static std::string start(double handle, const mxArray *params) {
   std::memset(static_cast<void *>(S), 0, sizeof(*S));
   S->blockName = BRANNIC_STR(S_FUNCTION_NAME);
   S->handle = handle;
+  // Registered before anything that could run user code, so that a start
+  // re-entered under this handle from there is refused.
   try {
-    S->numParamsHeld = static_cast<int>(mxGetNumberOfElements(params));
-    S->params = new mxArray *[S->numParamsHeld + 1]();
-    for (int i = 0; i < S->numParamsHeld; i++) {
-      const mxArray *c = mxGetCell(params, i);
-      S->params[i] = c ? handOut(c) : mxCreateDoubleMatrix(0, 0, mxREAL);
-      mexMakeArrayPersistent(S->params[i]);
-    }
     instances[handle] = S;
   } catch (...) {
-    release(S);
+    freeInstance(S);
+    throw;
+  }
+  followInstances();
+  try {
+    int n = static_cast<int>(mxGetNumberOfElements(params));
+    S->params = new mxArray *[n + 1]();
+    for (int i = 0; i < n; i++) {
+      const mxArray *c = mxGetCell(params, i);
+      mxArray *none = c ? nullptr : mxCreateDoubleMatrix(0, 0, mxREAL);
+      S->params[i] = keepValue(c ? c : none);
+      if (none) mxDestroyArray(none);
+      S->numParamsHeld = i + 1;
+    }
+  } catch (...) {
+    forget(S);
     throw;
   }
   try {
@@ -340,20 +325,14 @@ static mxArray *rowVector(const double *v, int n) {
 
 static std::string zeroCrossings(SimStruct *S, int nrhs, const mxArray *prhs[], mxArray **result) {
   int k = nrhs - 3;
-  if (k != S->numInputPorts) {
-    char buf[200];
-    snprintf(buf, sizeof buf, "%d input port signal(s) expected, %d given", S->numInputPorts, k);
-    mexErrMsgTxt(buf);
-  }
+  if (k != S->numInputPorts)
+    mexErrMsgTxt(formatText("%d input port signal(s) expected, %d given", S->numInputPorts, k).c_str());
   for (int p = 0; p < k; p++) {
     const mxArray *u = prhs[3 + p];
     uint64_t width = S->inputWidth[p] > 0 ? S->inputWidth[p] : 0;
-    if (!mxIsDouble(u) || mxIsComplex(u) || mxIsSparse(u) || mxGetNumberOfElements(u) != width) {
-      char buf[200];
-      snprintf(buf, sizeof buf, "input port %d takes a real double vector of %d element(s)", p + 1,
-               S->inputWidth[p]);
-      mexErrMsgTxt(buf);
-    }
+    if (!mxIsDouble(u) || mxIsComplex(u) || mxIsSparse(u) || mxGetNumberOfElements(u) != width)
+      mexErrMsgTxt(
+          formatText("input port %d takes a real double vector of %d element(s)", p + 1, S->inputWidth[p]).c_str());
   }
   for (int p = 0; p < k; p++)
     if (S->inputWidth[p] > 0)
@@ -386,6 +365,7 @@ static const char *answer(const std::string &msg) {
 
 template <typename F>
 static const char *guarded(SimStruct *S, F f) {
+  Entry entry;
   // The driver raises this itself: it names the module as the host would.
   if (S->busy) return answer(BRANNIC_STR(S_FUNCTION_NAME) ": " + busyText(S));
   try {
@@ -405,29 +385,21 @@ static const char *finish(SimStruct *S) {
   return guarded(S, [&] { return terminate(S); });
 }
 
-static bool letGo(double hold) { return holds.erase(hold) > 0; }
-
-static const SfunMethods table = {SFUN_METHODS_TAG,
-                                  SFUN_METHODS_VERSION,
-                                  sizeof(SfunMethods),
-                                  sizeof(SimStruct),
-                                  BRANNIC_MAX_PORTS,
-                                  findInstance,
-                                  zc,
-                                  out,
-                                  finish,
-                                  letGo};
-
 }  // namespace direct
 
 static bool isVerb(const char *verb, const char *name) { return std::strcmp(verb, name) == 0; }
 
 }  // namespace sfun_glue
 
+extern "C" __attribute__((visibility("default"))) const SfunMethods brannic_block_methods = {
+    SFUN_METHODS_TAG,        SFUN_METHODS_VERSION,     sizeof(SfunMethods),    sizeof(SimStruct),
+    BRANNIC_MAX_PORTS,       sfun_glue::findInstance,  sfun_glue::direct::zc,  sfun_glue::direct::out,
+    sfun_glue::direct::finish};
+
 extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
                                                                     int nrhs, const mxArray *prhs[]) {
   using namespace sfun_glue;
-  OwnCall own;
+  Entry entry;
   char verb[16] = "";
   if (nrhs < 1 || !mxIsChar(prhs[0]) || mxGetString(prhs[0], verb, sizeof verb) != 0)
     mexErrMsgTxt("this block runs under the block driver (sfun_start)");
@@ -435,23 +407,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxA
     plhs[0] = mxCreateDoubleScalar(static_cast<double>(instances.size()));
     return;
   }
-  if (isVerb(verb, "methods")) {
-    // A hold that nobody could give back would keep the module for good.
-    if (nrhs != 1 || nlhs != 2) mexErrMsgTxt("methods gives a table and a hold: [p, hold] = module ('methods')");
-    const SfunMethods *t = &direct::table;
-    plhs[0] = mxCreateDoubleScalar(0.0);
-    std::memcpy(mxGetPr(plhs[0]), &t, sizeof t);
-    plhs[1] = mxCreateDoubleScalar(lastHold + 1.0);
-    holds.insert(lastHold += 1.0);
-    return;
-  }
-  if (isVerb(verb, "release")) {
-    double hold = 0.0;
-    if (nrhs != 2 || !readHandle(prhs[1], &hold)) mexErrMsgTxt("release takes a hold that methods gave");
-    if (!direct::letGo(hold)) mexErrMsgTxt("no such hold (never given or already released)");
-    return;
-  }
-  if (nrhs < 2) mexErrMsgTxt("block handle expected (a finite, integer-valued real scalar)");
+  if (nrhs < 2) mexErrMsgTxt(BLOCK_HANDLE_EXPECTED);
   std::string msg;
   mxArray *result = nullptr;
   bool known = true;

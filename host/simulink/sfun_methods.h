@@ -1,15 +1,13 @@
-// The methods a block module hands the block driver (sfun_host), so that the
-// driver's loop runs a block's methods as plain calls instead of one Octave
-// call per method. Block modules and the driver compile this header and
-// simstruc.h alike; a table's address passes as the bytes of a double, as the
-// networks' addresses do.
+// The method table that a block module exports for the block driver (sfun_host).
 //
-//   [p, hold] = module ('methods')   % the table's address and a hold on the module
-//   module ('release', hold)         % lets go of that hold
-//
-// The driver reads nothing through p before it has found the whole table in
-// a readable part of the module's own image, and then checks the tag, the
-// version and the sizes of what the two share.
+// Each block module exports it as the data symbol brannic_block_methods
+// (and mexFunction, nothing else: cmake/block.map), so that the driver's
+// loop runs a block's methods as plain calls instead of one Octave call per
+// method. The driver finds the table in the module's loaded image through
+// the image's own dynamic symbol table, which runs none of the module's
+// code, and takes it only as a defined object of this size, aligned, lying
+// in a readable segment of that image, whose tag, version and sizes match
+// what the two compiled alike (this header and simstruc.h).
 //
 // A method runs only on a live instance that is not already running a
 // method. Each returns NULL, or the text of what went wrong: the block's
@@ -23,8 +21,9 @@
 
 #include "simstruc.h"
 
-#define SFUN_METHODS_VERSION 2
+#define SFUN_METHODS_VERSION 3
 #define SFUN_METHODS_TAG "brannic block\0\0"
+#define SFUN_METHODS_SYMBOL "brannic_block_methods"
 
 struct SfunMethods {
   char tag[16];                // SFUN_METHODS_TAG
@@ -41,9 +40,6 @@ struct SfunMethods {
   const char *(*outputs)(SimStruct *S, double t);
   // Terminates the instance; it is gone afterwards.
   const char *(*terminate)(SimStruct *S);
-  // Lets go of a hold that 'methods' gave; false for one it did not give,
-  // or gave and took back.
-  bool (*release)(double hold);
 };
 
 #endif

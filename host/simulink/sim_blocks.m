@@ -64,14 +64,27 @@
 ##
 ## @var{stoptime} is a real number >= 0 of any numeric class.  A block of
 ## @var{blocks} that is no live block of a block module (a handle that is
-## no finite, integer-valued real scalar, a name that is no text or no
-## block module, a block already terminated) ends the run before it starts
-## with an error that names the block.
+## no finite, integer-valued real scalar, a name that is no text, a module
+## of which no image is loaded or whose image exports no method table of
+## this driver, a block already terminated) ends the run before it starts
+## with an error that names the block, such as
+## @qcode{"sim_blocks: block 1 of BLOCKS ('numel'): not a block module"};
+## the driver calls no function of that name to find out.  A
+## @var{userfcn} whose results Octave cannot count ends the run before any
+## block method runs: a built-in function (@qcode{"sim_blocks: USERFCN
+## @@sin is a built-in function; give a function of your own that calls
+## it"}) or one that does not exist (@qcode{"sim_blocks: USERFCN @@nosuch
+## is not a function"}).  A compiled (MEX) @var{userfcn} is asked for all
+## three results; those it does not set count as not given.
 ##
-## Every block is terminated at the end, also when an error ends the run
-## (a bad argument, a block that cannot be run, the user's code); the error
-## is then raised again.  A block terminated by the user's code during the
-## run ends it with an error.
+## @var{state} comes back as the user's code left it (as it was given when
+## no code returns one), in @var{state} and in @code{trace.state}, however
+## deeply it is nested.
+##
+## Every block is terminated at the end, also when an error (a bad
+## argument, a block that cannot be run, the user's code) or an interrupt
+## ends the run; the error is then raised again, or the interrupt goes on.  A block terminated by the
+## user's code during the run ends it with an error.
 ## @seealso{sfun_start, sfun_terminate}
 ## @end deftypefn
 function [trace, state, stats] = sim_blocks (blocks, stoptime, userfcn, state, varargin)

@@ -190,7 +190,7 @@
 %!  tn = t + 1e-3;
 %!  s.n += 1;
 %!  if (s.n == 100 || s.n == 10000)
-%!    s.heap(end+1) = sfun_host ("heap");
+%!    s.heap(end+1) = heap_bytes ();
 %!  endif
 %!endfunction
 
@@ -201,14 +201,14 @@
 %! s0 = struct ("n", 0, "heap", []);
 %! warm = sim_blocks (sfun_start ("bnnetwork", wired_params ()), 0.01, @ticks, s0);
 %! for mode = {"full", "none"}
-%!   before = sfun_host ("heap");
+%!   before = heap_bytes ();
 %!   [tr, s] = sim_blocks (sfun_start ("bnnetwork", wired_params ()), 10 - 1.5e-3, @ticks, s0, "trace", mode{1});
 %!   assert (s.n, 10000);
 %!   if (strcmp (mode{1}, "none"))
 %!     assert (diff (s.heap) < 64 * 1024);
 %!   endif
 %!   clear tr s
-%!   grown = sfun_host ("heap") - before;
+%!   grown = heap_bytes () - before;
 %!   assert (grown < 64 * 1024);
 %! endfor
 %! assert_no_live_records ();

@@ -188,3 +188,76 @@
 %! sfun_terminate (blk);
 %! bnnetwork ("terminate", h);  # a second call does nothing
 %! assert_no_live_records ();
+
+%!function d = user_set_param ()
+%!  ## A set_param of the user's that first runs the global's action once
+%!  ## (its error kept in the global when it catches it).
+%!  d = function_dir ("set_param", {
+%!    "function set_param (h, p, v)"
+%!    "  global sp"
+%!    "  if (! isempty (sp.action))"
+%!    "    a = sp.action;"
+%!    "    sp.action = '';"
+%!    "    if (sp.catches)"
+%!    "      try"
+%!    "        eval (a);"
+%!    "      catch err"
+%!    "        sp.message = err.message;"
+%!    "      end_try_catch"
+%!    "    else"
+%!    "      eval (a);"
+%!    "    endif"
+%!    "  endif"
+%!    "  sfun_host ('set', h, v);"
+%!    "endfunction"});
+%!endfunction
+
+%!test
+%! ## a start entered again under its own handle from user code that the
+%! ## start calls is refused, and leaves nothing: the outer start goes on,
+%! ## or fails with that error when the user's code lets it through; user
+%! ## code that unlocks and clears the module there changes nothing either
+%! global sp
+%! d = user_set_param ();
+%! warning ("off", "Octave:shadowed-function", "local");
+%! addpath (d);
+%! again = "evalc ('%s (\"start\", gcbh (), %s);')";
+%! unload = "munlock ('%s'); clear ('%s'); clear mex";
+%! mods = {"bnnetwork", "wired_params (2, 2)", wired_params(), [0 0 0];
+%!         "bnwnetwork", "wl (2, 2)", wl(9, "off"), {{[0 0], [0 10], [0 0]}}};
+%! unwind_protect
+%!   for m = 1:rows (mods)
+%!     [name, inner, p, u0] = mods{m, :};
+%!     cases = {sprintf(again, name, inner), true, [name ": block handle already in use"];
+%!              sprintf(again, name, inner), false, [name ": block handle already in use"];
+%!              sprintf(unload, name, name), true, ""};
+%!     for k = 1:rows (cases)
+%!       sp = struct ("action", cases{k, 1}, "catches", cases{k, 2}, "message", "");
+%!       try
+%!         evalc ("b = sfun_start (name, p);");
+%!         err = "";
+%!       catch e
+%!         err = e.message;
+%!       end_try_catch
+%!       assert (isempty (whos ("global", "_nwsys_2")));
+%!       if (cases{k, 2})
+%!         assert ({err, sp.message}, {"", cases{k, 3}});
+%!         assert (feval (name, "count"), 1);
+%!         tr = sim_blocks (b, 1, @(t, y, s) deal (u0, s, []), []);
+%!         assert (rows (tr.t) > 0);
+%!       else
+%!         assert (err, cases{k, 3});
+%!       endif
+%!       assert (feval (name, "count"), 0);
+%!       assert (isempty (whos ("global", "-regexp", "^_nwsys_")));
+%!       assert_no_live_records ();
+%!     endfor
+%!     clear (name);
+%!     assert (image_mapped (file_in_loadpath ([name ".mex"])), false);
+%!   endfor
+%! unwind_protect_cleanup
+%!   rmpath (d);
+%!   confirm_recursive_rmdir (false, "local");
+%!   rmdir (d, "s");
+%!   clear -global sp
+%! end_unwind_protect

@@ -1,7 +1,7 @@
 ## What the block host takes from its callers: method tables only from a
-## block module's own image, handles only as finite integer-valued real
-## scalars, holds only from their taker; and what is left when a start or a
-## run fails: nothing registered, every block given ended.
+## block module's loaded image, read without calling the module, handles
+## only as finite integer-valued real scalars; and what is left when a
+## start or a run fails: nothing registered, every block given ended.
 
 %!function b = live ()
 %!  b = sfun_start ("bnnetwork", wired_params ());
@@ -28,29 +28,64 @@
 %!  end_try_catch
 %!endfunction
 
+%!function load_fakes ()
+%!  ## Loads the modules whose tables must be refused, without calling them.
+%!  for f = {"tag", "version", "simstruct", "tablesize", "ports", "big", "small", "function", "misaligned", "outside"}
+%!    load_image (file_in_loadpath (["fake_" f{1} ".mex"]));
+%!  endfor
+%!endfunction
+
+%!function tr = run_beside (b)
+%!  ## A run called where a variable has the block module's name.
+%!  bnnetwork = b;
+%!  tr = sfun_host ("run", {b}, 0.01, [], []);
+%!endfunction
+
 %!test
-%! ## whatever is named as a block module, nothing is read through what it
-%! ## hands out until the table is found in its own image and checked; the
-%! ## error names the block, and the live block after it ends too
+%! ## whatever is named as a block module, its table is taken only from a
+%! ## loaded image of that name and only once found there and checked; the
+%! ## error names the block, and the live block after it ends too. No code
+%! ## of the fake modules may run: each of their functions aborts.
+%! load_fakes ();
+%! heap_bytes ();
 %! none = "not a block module";
 %! other = "its module was built for another driver";
-%! ## name, fake_block mode (number answered, good table on the heap, wrong
-%! ## tag, version or SimStruct size, misaligned, one result), problem
-%! cases = {"numel", 0, none; "exist", 0, none; "sfun_start", 0, none;
-%!          "bnSendMsg2", 0, none; "kernel_standin", 0, none; "no_such_module", 0, none;
-%!          "fake_block", 1, none; "fake_block", 2, none; "fake_block", 3, none;
-%!          "fake_block", 4, other; "fake_block", 5, other; "fake_block", 6, none;
-%!          "fake_block", 7, none};
+%! cases = {"numel", none; "exist", none; "sfun_start", none; "heap_bytes", none; "kernel_standin", none;
+%!          "no_such_module", none; "fake_tag", none; "fake_small", none; "fake_function", none;
+%!          "fake_misaligned", none; "fake_outside", none; "fake_version", other; "fake_simstruct", other;
+%!          "fake_tablesize", other; "fake_ports", other; "fake_big", other; repmat("m", 1, 600), none};
 %! for k = 1:rows (cases)
-%!   fake_block ("mode", cases{k, 2});
 %!   b = live ();
 %!   msg = run_error ({struct("name", cases{k, 1}, "handle", b.handle), b}, 1);
-%!   assert (msg, sprintf ("sim_blocks: block 1 of BLOCKS ('%s'): %s", cases{k, 1}, cases{k, 3}));
+%!   assert (msg, sprintf ("sim_blocks: block 1 of BLOCKS ('%s'): %s", cases{k, 1}, cases{k, 2}));
 %!   assert (bnnetwork ("count"), 0);
-%!   assert (fake_block ("holds"), 0);
 %! endfor
-%! assert (mislocked ("bnnetwork"), false);
 %! assert_no_live_records ();
+
+%!test
+%! ## no compiled function named in the block list is called: a kernel's
+%! ## state stays as it was whichever command is named
+%! kernel_standin ("create");
+%! unwind_protect
+%!   before = kernel_standin ("state");
+%!   names = setdiff (regexprep ({dir(fullfile (getenv ("BRANNIC_MEX_DIR"), "*.mex")).name}, '\.mex$', ""),
+%!                    {"bnnetwork", "bnwnetwork"});
+%!   assert (numel (names) > 60);
+%!   for k = 1:numel (names)
+%!     assert (run_error (struct ("name", names{k}, "handle", 1), 1),
+%!             sprintf ("sim_blocks: block 1 of BLOCKS ('%s'): not a block module", names{k}));
+%!   endfor
+%!   assert (isequal (kernel_standin ("state"), before));
+%! unwind_protect_cleanup
+%!   kernel_standin ("destroy", "all");
+%! end_unwind_protect
+
+%!test
+%! ## the caller's variables play no part: a variable named as the module
+%! ## leaves the block a block
+%! tr = run_beside (live ());
+%! assert (tr.t, [0; 0.01]);
+%! assert (bnnetwork ("count"), 0);
 
 %!test
 %! ## a handle in the block list that is no finite integer-valued real scalar
@@ -91,27 +126,6 @@
 %! assert_no_live_records ();
 
 %!test
-%! ## a hold is given back only by the one who took it
-%! assert (call_error (@() bnnetwork ("release")), "bnnetwork: release takes a hold that methods gave");
-%! assert (call_error (@() bnnetwork ("release", 1e9)), "bnnetwork: no such hold (never given or already released)");
-%! assert (call_error (@() bnnetwork ("methods")), "bnnetwork: methods gives a table and a hold: [p, hold] = module ('methods')");
-%! [p, hold] = bnnetwork ("methods");
-%! assert (mislocked ("bnnetwork"));
-%! bnnetwork ("release", hold);
-%! assert (mislocked ("bnnetwork"), false);
-%! assert (call_error (@() bnnetwork ("release", hold)), "bnnetwork: no such hold (never given or already released)");
-%! ## refused releases leave a live block's module loaded
-%! b = live ();
-%! try
-%!   bnnetwork ("release", hold);
-%! end_try_catch
-%! clear bnnetwork
-%! assert (bnnetwork ("count"), 1);
-%! sfun_terminate (b);
-%! assert (mislocked ("bnnetwork"), false);
-%! assert_no_live_records ();
-
-%!test
 %! ## a live block keeps its module's code and state when user code unlocks
 %! ## and clears the module; the module goes once the block has ended
 %! b = live ();
@@ -121,7 +135,8 @@
 %! assert (bnSendMsg2 (1, 1, 2, 42, 1, 0, 1), 1);
 %! sfun_terminate (b);
 %! assert (bnnetwork ("count"), 0);
-%! assert (mislocked ("bnnetwork"), false);
+%! clear bnnetwork
+%! assert (image_mapped (file_in_loadpath ("bnnetwork.mex")), false);
 %! assert_no_live_records ();
 
 %!function [u, s, tn] = unlocks (t, y, s)
@@ -156,7 +171,8 @@
 %! assert (s2.got, s1.got);
 %! assert (tr2.t, tr1.t);
 %! assert (bnnetwork ("count"), 0);
-%! assert (mislocked ("bnnetwork"), false);
+%! clear bnnetwork
+%! assert (image_mapped (file_in_loadpath ("bnnetwork.mex")), false);
 %! assert_no_live_records ();
 
 %!test
@@ -218,7 +234,6 @@
 %!   max_recursion_depth (old);
 %!   clear -global depth
 %! end_unwind_protect
-%! assert (mislocked ("bnnetwork"), false);
 %! assert_no_live_records ();
 
 %!test
@@ -258,3 +273,50 @@
 %! assert (call_error (@() sfun_host ("run", {b}, 1)), "sfun_host: run takes blocks, a stop time, a user function, a state and options");
 %! sfun_terminate (b);
 %! assert_no_live_records ();
+
+%!test
+%! ## among several loaded images of a module's name the run takes the one
+%! ## whose table knows the handle, loaded before or after it; a handle that
+%! ## none knows is no such block
+%! sfun_terminate (live ());
+%! clear bnnetwork
+%! real = file_in_loadpath ("bnnetwork.mex");
+%! assert (image_mapped (real), false);
+%! d = tempname ();
+%! mkdir (d);
+%! copyfile (real, d);
+%! load_image (fullfile (d, "bnnetwork.mex"));
+%! b = live ();
+%! copy2 = tempname ();
+%! mkdir (copy2);
+%! copyfile (real, copy2);
+%! load_image (fullfile (copy2, "bnnetwork.mex"));
+%! s0 = struct ("u", [0 0 0], "got", []);
+%! [~, s] = sim_blocks (b, 4, @sends, s0);
+%! assert (s.got, [2.5 7]);
+%! assert (run_error (b, 1), sprintf ("sim_blocks: block 1 of BLOCKS ('bnnetwork', handle %d): no such block (terminated or never started)", b.handle));
+%! assert_no_live_records ();
+
+%!test
+%! ## a user function whose results Octave cannot count is refused by name
+%! ## before any block method runs (the counting block's terminate records
+%! ## [outputs zero_crossings]), and every block given ends
+%! cases = {@sin, "sim_blocks: USERFCN @sin is a built-in function; give a function of your own that calls it";
+%!          @numel, "sim_blocks: USERFCN @numel is a built-in function; give a function of your own that calls it";
+%!          @no_such_function, "sim_blocks: USERFCN @no_such_function is not a function"};
+%! for k = 1:rows (cases)
+%!   b = {sfun_start("counting_block", {}), live()};
+%!   assert (run_error (b, 1, cases{k, 1}, 0), cases{k, 2});
+%!   assert ([counting_block("count") bnnetwork("count")], [0 0]);
+%!   assert (sfun_userdata (b{1}), [0 0]);
+%! endfor
+%! assert_no_live_records ();
+
+%!test
+%! ## a compiled user function is asked for all three results; those it
+%! ## does not set count as not given
+%! b = sfun_start ("counting_block", {});
+%! [tr, s] = sim_blocks (b, 1, @compiled_userfcn, []);
+%! assert (s, 3);
+%! assert (tr.t, [0; 1]);
+%! assert (counting_block ("count"), 0);

@@ -5,7 +5,6 @@
 ## @deftypefnx {} {} sfun_host ("set", @var{h}, @var{value})
 ## @deftypefnx {} {@var{value} =} sfun_host ("get", @var{h})
 ## @deftypefnx {} {[@var{trace}, @var{state}, @var{stats}] =} sfun_host ("run", @var{blocks}, @var{stoptime}, @var{userfcn}, @var{state}, @var{options}@dots{})
-## @deftypefnx {} {@var{n} =} sfun_host ("heap")
 ## The block host stand-in's own state and its simulation loop (not part of
 ## Brannic).  The functions in @file{host/simulink} call it; a user calls
 ## those: @code{sfun_start}, @code{sfun_terminate}, @code{sfun_userdata},
@@ -21,19 +20,22 @@
 ## The handle of the block whose method runs, @code{[]} when none does.
 ## @item @qcode{"set"}, @qcode{"get"}
 ## A block's @code{UserData}, kept by handle after the block ends;
-## @code{[]} when none was set.
+## @code{[]} when none was set.  The value comes back as it was given,
+## however deeply nested.
 ## @item @qcode{"run"}
 ## The loop behind @code{sim_blocks}, with the same arguments and
 ## results; it checks each argument as @code{sim_blocks} documents it, with
-## the same texts.  It takes a block's method table only from a compiled
-## block module that hands one out, and only once the table is found in
-## that module's own image and its tag, version and sizes match.  It runs
-## the blocks' methods through those tables, calls @var{userfcn} once per
-## pass, and terminates every live block it was given at the end, also
-## when an argument, a block or the user's code ends the run with an
-## error, which is then raised.
-## @item @qcode{"heap"}
-## Bytes of the process heap in use (for tests of memory over long runs).
+## the same texts.  It calls no block module: it finds a block's method
+## table in an image of the module that is already loaded (a file named
+## @file{@var{module}.mex}), through that image's own symbol table, and
+## takes it only when the table lies in that image and its tag, version
+## and sizes match; of several loaded images of that name it takes the one
+## whose table knows the block.  It keeps a reference to each image it
+## takes until every block has ended, runs the blocks' methods through the
+## tables, calls
+## @var{userfcn} once per pass, and terminates every live block it was
+## given at the end, also when an argument, a block, the user's code or an
+## interrupt ends the run with an error, which is then raised.
 ## @end table
 ##
 ## A handle that is no finite, integer-valued real scalar is refused with

@@ -1,0 +1,31 @@
+// Finding a block module's method table in its loaded images, and trusting it, without running any of its code.
+#ifndef BRANNIC_BLOCK_TABLES_H
+#define BRANNIC_BLOCK_TABLES_H
+
+#include <string>
+#include <vector>
+
+#include "sfun_methods.h"
+
+namespace sfun_host {
+
+// A table found in one loaded image of the module.
+struct FoundTable {
+  std::string path;  // the image's file, as the dynamic linker loaded it
+  const SfunMethods *methods;
+};
+
+// The tables of this driver that the loaded images whose file is named
+// <module>.mex export, in the order the images were loaded; "" or, when
+// there is none, why: "not a block module" (no such image, none exports a
+// table with the tag) or "its module was built for another driver" (a
+// tagged table whose version or sizes differ).
+std::string findTables(const std::string &module, std::vector<FoundTable> *found);
+
+// A reference to the image at `path` (model/module.h), taken only when the
+// image loaded there still contains `methods`; NULL otherwise.
+void *referenceTableImage(const FoundTable &t);
+
+}  // namespace sfun_host
+
+#endif
