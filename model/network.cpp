@@ -5,6 +5,7 @@
 #include "audit.h"
 #include "value.h"
 #include "layout.h"
+#include "process.h"
 
 // A frame starts all zero: a broadcast copies fields that nothing on the
 // wired road ever sets.
@@ -37,6 +38,7 @@ NWnode::~NWnode() { auditCount(AUDIT_NWNODE, -1); }
 
 RTnetwork::RTnetwork() {
   auditCount(AUDIT_RTNETWORK, 1);
+  brannic_record_made(BRANNIC_RECORD_NETWORK, this);
   // Every field starts defined; set-up fills what its protocol needs.
   type = 0;
   networkNbr = 0;
@@ -74,7 +76,12 @@ RTnetwork::RTnetwork() {
   poolMemory = 0;
 }
 
-RTnetwork::~RTnetwork() { auditCount(AUDIT_RTNETWORK, -1); }
+RTnetwork::~RTnetwork() {
+  auditCount(AUDIT_RTNETWORK, -1);
+  brannic_record_freed(BRANNIC_RECORD_NETWORK, this);
+}
+
+bool networkAlive(const RTnetwork *nw) { return brannic_record_alive(BRANNIC_RECORD_NETWORK, nw) != 0; }
 
 void destroyFrame(NWmsg *m) {
   dropValue(m->dataMATLAB);

@@ -109,4 +109,8 @@ public:
 // Destroys a frame together with the persistent MATLAB value it carries.
 void destroyFrame(NWmsg *m);
 
+// Whether a network record lives at that address (model/process.h): a
+// block's network ends with the block, whoever still holds its address.
+bool networkAlive(const RTnetwork *nw);
+
 #endif
