@@ -83,8 +83,32 @@ RTnetwork::~RTnetwork() {
 
 bool networkAlive(const RTnetwork *nw) { return brannic_record_alive(BRANNIC_RECORD_NETWORK, nw) != 0; }
 
+void networkEnds(RTnetwork *nw) { brannic_record_freed(BRANNIC_RECORD_NETWORK, nw); }
+
 void destroyFrame(NWmsg *m) {
   dropValue(m->dataMATLAB);
   m->dataMATLAB = nullptr;
   delete m;
+}
+
+namespace {
+// This module's frames waiting to be destroyed, chained through their own
+// links (no room is needed); they are in no list.
+NWmsg *graveyard = nullptr;
+}  // namespace
+
+void destroyFrameLater(NWmsg *m) {
+  m->owner = nullptr;
+  m->prev = nullptr;
+  m->next = graveyard;
+  graveyard = m;
+}
+
+void buryFrames() {
+  // One at a time: a delete method may give more, or bury them itself.
+  while (NWmsg *m = graveyard) {
+    graveyard = static_cast<NWmsg *>(m->next);
+    m->next = nullptr;
+    destroyFrame(m);
+  }
 }
