@@ -62,7 +62,8 @@
 %!test
 %! ## moment: frames queued at node 1 (receiver, data; 0 for all) and the
 %! ## path-loss call at which the action runs. Node 3 lies out of reach:
-%! ## a frame to it is sent again after each ACK time-out.
+%! ## a frame to it is sent again after each ACK time-out. Both protocols
+%! ## (WLAN, CSMA-CA) start frames through the same call-outs.
 %! global loss
 %! moments = {
 %!   "unicast",   {2, "a"; 2, "z"},         1
@@ -89,34 +90,36 @@
 %!     {{"a"}, {"a"}, {}, {"a", "b"}}
 %! };
 %! unwind_protect
-%!   for c = 1:rows (cases)
-%!     for m = 1:rows (moments)
-%!       evalc ("w = sfun_start ('bnwnetwork', {1, 7, 3, 1000, 0, 20, -80, 2, 'on', 'act_loss', 0.001, 3, 0});");
-%!       k = [0 0];
-%!       for node = 1:2
-%!         k(node) = kernel_standin ("create");
-%!         bnCreateInterruptHandler ("h", 1, "sin");
-%!         bnInitNetwork (7, node, "h");
-%!         kernel_standin ("bind");
+%!   for protocol = 1:2
+%!     for c = 1:rows (cases)
+%!       for m = 1:rows (moments)
+%!         evalc ("w = sfun_start ('bnwnetwork', {protocol, 7, 3, 1000, 0, 20, -80, 2, 'on', 'act_loss', 0.001, 3, 0});");
+%!         k = [0 0];
+%!         for node = 1:2
+%!           k(node) = kernel_standin ("create");
+%!           bnCreateInterruptHandler ("h", 1, "sin");
+%!           bnInitNetwork (7, node, "h");
+%!           kernel_standin ("bind");
+%!         endfor
+%!         loss = struct ("calls", 0, "at", moments{m, 3}, "action", cases{c, 1}, "k", k, ...
+%!                        "result", "not run", "printed", "");
+%!         frames = moments{m, 2};
+%!         for f = 1:rows (frames)
+%!           r = bnSendMsg2 (7, 1, frames{f, 1}, frames{f, 2}, 10, 0, 1);
+%!         endfor
+%!         t = 0;
+%!         while (t < 1)
+%!           sfun_outputs (w, t);
+%!           t += sfun_zc (w, t, [r 0 0], [0 1 1e6], [0 0 0]);
+%!         endwhile
+%!         ## the case first, so that a failure names it
+%!         assert ({protocol, c, moments{m, 1}, loss.result, loss.printed, drain(1), drain(2), drain(3)},
+%!                 {protocol, c, moments{m, 1}, cases{c, 2}{m}, "", {}, cases{c, 3}{m}, {}}, 1e-20);
+%!         kernel_standin ("destroy", "all");
+%!         sfun_terminate (w);
+%!         clear w
+%!         assert_no_live_records ();
 %!       endfor
-%!       loss = struct ("calls", 0, "at", moments{m, 3}, "action", cases{c, 1}, "k", k, ...
-%!                      "result", "not run", "printed", "");
-%!       frames = moments{m, 2};
-%!       for f = 1:rows (frames)
-%!         r = bnSendMsg2 (7, 1, frames{f, 1}, frames{f, 2}, 10, 0, 1);
-%!       endfor
-%!       t = 0;
-%!       while (t < 1)
-%!         sfun_outputs (w, t);
-%!         t += sfun_zc (w, t, [r 0 0], [0 1 1e6], [0 0 0]);
-%!       endwhile
-%!       ## the case first, so that a failure names it
-%!       assert ({c, moments{m, 1}, loss.result, loss.printed, drain(1), drain(2), drain(3)},
-%!               {c, moments{m, 1}, cases{c, 2}{m}, "", {}, cases{c, 3}{m}, {}}, 1e-20);
-%!       kernel_standin ("destroy", "all");
-%!       sfun_terminate (w);
-%!       clear w
-%!       assert_no_live_records ();
 %!     endfor
 %!   endfor
 %! unwind_protect_cleanup
