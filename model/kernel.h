@@ -42,7 +42,7 @@ public:
   int networkNbr;
   int index;
   int nodeNbr;
-  RTnetwork *rtnetwork;  // bound by the kernel block, never owned
+  RTnetwork *rtnetwork;  // bound by the kernel block, never owned; may outlive its network
   double transmitpower;
   double predelay;
   double postdelay;

@@ -5,6 +5,7 @@
 #include "audit.h"
 #include "value.h"
 #include "layout.h"
+#include "process.h"
 
 // A frame starts all zero: a broadcast copies fields that nothing on the
 // wired road ever sets.
@@ -37,6 +38,7 @@ NWnode::~NWnode() { auditCount(AUDIT_NWNODE, -1); }
 
 RTnetwork::RTnetwork() {
   auditCount(AUDIT_RTNETWORK, 1);
+  brannic_record_made(BRANNIC_RECORD_NETWORK, this);
   // Every field starts defined; set-up fills what its protocol needs.
   type = 0;
   networkNbr = 0;
@@ -74,10 +76,39 @@ RTnetwork::RTnetwork() {
   poolMemory = 0;
 }
 
-RTnetwork::~RTnetwork() { auditCount(AUDIT_RTNETWORK, -1); }
+RTnetwork::~RTnetwork() {
+  auditCount(AUDIT_RTNETWORK, -1);
+  brannic_record_freed(BRANNIC_RECORD_NETWORK, this);
+}
+
+bool networkAlive(const RTnetwork *nw) { return brannic_record_alive(BRANNIC_RECORD_NETWORK, nw) != 0; }
+
+void networkEnds(RTnetwork *nw) { brannic_record_freed(BRANNIC_RECORD_NETWORK, nw); }
 
 void destroyFrame(NWmsg *m) {
   dropValue(m->dataMATLAB);
   m->dataMATLAB = nullptr;
   delete m;
+}
+
+namespace {
+// This module's frames waiting to be destroyed, chained through their own
+// links (no room is needed); they are in no list.
+NWmsg *graveyard = nullptr;
+}  // namespace
+
+void destroyFrameLater(NWmsg *m) {
+  m->owner = nullptr;
+  m->prev = nullptr;
+  m->next = graveyard;
+  graveyard = m;
+}
+
+void buryFrames() {
+  // One at a time: a delete method may give more, or bury them itself.
+  while (NWmsg *m = graveyard) {
+    graveyard = static_cast<NWmsg *>(m->next);
+    m->next = nullptr;
+    destroyFrame(m);
+  }
 }

@@ -109,4 +109,19 @@ public:
 // Destroys a frame together with the persistent MATLAB value it carries.
 void destroyFrame(NWmsg *m);
 
+// A frame's value may hold the last reference to a user's handle object,
+// whose delete method is user code: it may call any command, which changes
+// the queues. So a block's engine, while it runs, gives the frames it has
+// done with (out of every queue) to destroyFrameLater, and buryFrames
+// destroys them, and any given meanwhile, once nothing uses a frame.
+void destroyFrameLater(NWmsg *m);
+void buryFrames();
+
+// Whether a network record lives at that address (model/process.h): a
+// block's network ends with the block, whoever still holds its address.
+bool networkAlive(const RTnetwork *nw);
+// From here on the network is not alive, though its record is still being
+// taken apart (whose frames' values may run user code).
+void networkEnds(RTnetwork *nw);
+
 #endif

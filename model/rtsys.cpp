@@ -5,6 +5,7 @@
 
 #include "audit.h"
 #include "kernel_layout.h"
+#include "process.h"
 
 RTsys *rtsys = nullptr;
 
@@ -23,6 +24,7 @@ RTsys::RTsys()
       energyConsumption(0.0), cpuScaling(1.0), clockDrift(1.0), clockOffset(0.0),
       kernelPtr7(nullptr) {
   auditCount(AUDIT_RTSYS, 1);
+  brannic_record_made(BRANNIC_RECORD_KERNEL, this);
 }
 
 // Destroys the nodes of a registry and the list; the objects they carry are
@@ -55,6 +57,7 @@ static void destroyRegistry(List *list) {
 
 RTsys::~RTsys() {
   auditCount(AUDIT_RTSYS, -1);
+  brannic_record_freed(BRANNIC_RECORD_KERNEL, this);
   for (int i = 0; i < 7; i++) delete[] kernelArrays[i];
   delete[] sendTriggers;
   for (int i = 0; i < 2; i++) delete[] kernelArrays2[i];
@@ -93,6 +96,8 @@ void *publishedAddress(const mxArray *var, size_t alignment) {
 RTsys *getrtsys() {
   const mxArray *var = mexGetVariablePtr("global", "_rtsys");
   RTsys *sys = static_cast<RTsys *>(publishedAddress(var, alignof(RTsys)));
+  // An address kept from a kernel that has been destroyed names none.
+  if (!brannic_record_alive(BRANNIC_RECORD_KERNEL, sys)) sys = nullptr;
   if (!sys) {
     mexPrintf("_rtsys not found!\nKernel primitives cannot be called from the command line!\n");
     return nullptr;

@@ -71,7 +71,7 @@ public:
 // the kernel commands set it.
 extern RTsys *rtsys;
 
-// The kernel state published in "_rtsys", or NULL after printing the
+// The live kernel state published in "_rtsys", or NULL after printing the
 // notice that no kernel is there.
 RTsys *getrtsys();
 

@@ -47,6 +47,9 @@ int readCode(const mxArray *p) { return readInt(p, 0) - 1; }
 const int NODE_ARRAYS = 5;
 
 void destroyNetwork(RTnetwork *nw) {
+  // Nothing reaches it any more, also from the user code that the clear of
+  // its global and its frames' values may run.
+  networkEnds(nw);
   unpublish(nw);
   releaseZeroed(nw->inputs);
   releaseZeroed(nw->nodeStatus);
@@ -225,6 +228,7 @@ static void mdlTerminate(SimStruct *S) {
   destroyNetwork(nwsys);
   ssSetUserData(S, nullptr);
   nwsys = nullptr;
+  buryFrames();
 }
 
 #define SFUN_MODULE_STATE nwsys

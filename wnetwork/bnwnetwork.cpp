@@ -62,6 +62,9 @@ double dbmToWatt(double dbm) { return std::pow(10.0, dbm / 10.0) / 1000.0; }
 const int NODE_ARRAYS = 5;
 
 void destroyNetwork(RTnetwork *nw) {
+  // Nothing reaches it any more, also from the user code that the clear of
+  // its global and its frames' values may run.
+  networkEnds(nw);
   unpublish(nw);
   releaseZeroed(nw->inputs);
   releaseZeroed(nw->nodeStatus);
@@ -257,6 +260,7 @@ static void mdlTerminate(SimStruct *S) {
   destroyNetwork(nwsys);
   ssSetUserData(S, nullptr);
   nwsys = nullptr;
+  buryFrames();
 }
 
 #define SFUN_MODULE_STATE nwsys

@@ -10,21 +10,22 @@
 #include "network.h"
 #include "rtsys.h"
 
-// Removes and frees first and every frame after it in its list.
-int deleteMessages(NWmsg *first) {
+// Takes first and every frame after it out of their list, to be freed once
+// nothing is used any more: a value may run user code (buryFrames).
+int takeMessages(NWmsg *first) {
   int count = 0;
   NWmsg *m = first;
   while (m) {
     NWmsg *next = static_cast<NWmsg *>(m->getNext());
     m->remove();
-    destroyFrame(m);
+    destroyFrameLater(m);
     count++;
     m = next;
   }
   return count;
 }
 
-int bnDiscardUnsentMessages(int network) {
+int discard(int network) {
   Network *interface = getNetwork(network);
   // An interface the kernel block has not bound has nothing queued.
   if (!interface || !interface->rtnetwork) {
@@ -37,7 +38,7 @@ int bnDiscardUnsentMessages(int network) {
     return -1;
   }
   NWnode *n = nw->nodes[interface->nodeNbr];
-  int count = deleteMessages(static_cast<NWmsg *>(n->preprocQ->getFirst()));
+  int count = takeMessages(static_cast<NWmsg *>(n->preprocQ->getFirst()));
   if (nw->type < CSMA_CD || nw->type > SWITCHED) return count;
 
   // The frame on the medium stays. On BANDWIDTH_SHARE and SWITCHED every
@@ -48,7 +49,14 @@ int bnDiscardUnsentMessages(int network) {
     bool transmitting = ownLink ? n->state == 1 : nw->sending == interface->nodeNbr;
     if (transmitting) h = h->getNext();
   }
-  return count + deleteMessages(static_cast<NWmsg *>(h));
+  return count + takeMessages(static_cast<NWmsg *>(h));
+}
+
+// Removes and frees the frames; their number, or -1.
+int bnDiscardUnsentMessages(int network) {
+  int count = discard(network);
+  buryFrames();
+  return count;
 }
 
 int bnDiscardUnsentMessages() {

@@ -1,13 +1,20 @@
 #include "getNetwork.h"
 
 #include "frame.h"
+#include "network.h"
 #include "task.h"
 
 Network *getNetwork(int networkNbr) {
   if (!rtsys->networkList) return nullptr;
   for (Node *n = rtsys->networkList->getFirst(); n; n = n->getNext()) {
     InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
-    if (h && h->network && h->network->networkNbr == networkNbr) return h->network;
+    if (!h || !h->network || h->network->networkNbr != networkNbr) continue;
+    Network *interface = h->network;
+    // A network that user code ended (its block terminated) or whose room a
+    // network of another number took.
+    RTnetwork *nw = interface->rtnetwork;
+    if (nw && (!networkAlive(nw) || nw->networkNbr != networkNbr)) interface->rtnetwork = nullptr;
+    return interface;
   }
   return nullptr;
 }

@@ -5,7 +5,9 @@
 #include "kernel.h"
 
 // The interface of the current kernel (rtsys) for that network number: the
-// one created first when there are several; NULL when there is none.
+// one created first when there are several; NULL when there is none. An
+// interface whose network has ended since the kernel block bound it is
+// unbound here, so that its address is never used.
 Network *getNetwork(int networkNbr);
 
 #endif

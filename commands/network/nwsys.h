@@ -11,12 +11,13 @@
 
 // The network published as "_nwsys_<network>", or NULL. A variable of that
 // name that holds no plausible record address (an empty global, an ordinary
-// number) is no network.
+// number) or the address of a network that has ended is no network.
 inline RTnetwork *findPublishedNetwork(int network) {
   char name[32];
   snprintf(name, sizeof name, "_nwsys_%d", network);
-  return static_cast<RTnetwork *>(
+  RTnetwork *nw = static_cast<RTnetwork *>(
       publishedAddress(mexGetVariablePtr("global", name), alignof(RTnetwork)));
+  return networkAlive(nw) ? nw : nullptr;
 }
 
 #endif

@@ -64,8 +64,10 @@ void keepState(mxArray *options, const mxArray *state) {
     return;
   }
   mxArray *old = mxGetFieldByNumber(options, 0, field);
-  if (old) mxDestroyArray(old);
   mxSetFieldByNumber(options, 0, field, next);
+  // Last: the state that simset gave may be a handle object, whose delete
+  // method is user code.
+  if (old) mxDestroyArray(old);
 }
 
 Blockdata *findBlockdata(Task *task, const char *blockName) {
@@ -86,7 +88,8 @@ void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char 
   mxDestroyArray(name);
   bool present = found && mxGetNumberOfElements(found) > 0 &&
                  (mxIsNumeric(found) || mxIsLogical(found)) && toInt(mxGetScalar(found)) != 0;
-  if (found) mxDestroyArray(found);
+  // The result is left to the host, which frees it when the command returns:
+  // a handle object's delete method would run user code here, unmarked.
   if (!present) {
     errorReport("bnCallBlockSystem: Simulink block not in path!");
     return;

@@ -23,8 +23,11 @@ void bnSetDataAux(char *name, const mxArray *data) {
   // The copy is made before the old array goes, so that a copy that cannot
   // be had leaves the task with its old data rather than a freed array.
   mxArray *kept = keepValue(data);
-  dropValue(task->dataMATLAB);
+  mxArray *old = task->dataMATLAB;
   task->dataMATLAB = kept;
+  // Last: the old value may hold the last reference to a handle object,
+  // whose delete method is user code.
+  dropValue(old);
 }
 
 extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,

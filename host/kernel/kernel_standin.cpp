@@ -31,8 +31,8 @@
 //                  raisedPrio, release, absDeadline, state, nbrJobs,
 //                  deadline, wcet, budget
 //
-// The state of a bound network interface reads the network's node: destroy
-// the kernel (or read no state) once the network block has terminated.
+// The state of a bound network interface reads the network's node while that
+// network lives.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -297,8 +297,16 @@ void set(int nrhs, const mxArray *prhs[]) {
 RTnetwork *publishedNetwork(int nbr) {
   char name[32];
   snprintf(name, sizeof name, "_nwsys_%d", nbr);
-  return static_cast<RTnetwork *>(
+  RTnetwork *nw = static_cast<RTnetwork *>(
       publishedAddress(mexGetVariablePtr("global", name), alignof(RTnetwork)));
+  return networkAlive(nw) ? nw : nullptr;
+}
+
+// The network an interface is bound to while it lives, as the commands see
+// it (commands/network/getNetwork.h).
+RTnetwork *boundNetwork(const Network *n) {
+  RTnetwork *nw = n->rtnetwork;
+  return nw && networkAlive(nw) && nw->networkNbr == n->networkNbr ? nw : nullptr;
 }
 
 void bind() {
@@ -561,12 +569,12 @@ mxArray *networkState(Network *n) {
   mxSetField(s, 0, "networkNbr", num(n->networkNbr));
   mxSetField(s, 0, "index", num(n->index));
   mxSetField(s, 0, "nodeNbr", num(n->nodeNbr));
-  mxSetField(s, 0, "bound", flag(n->rtnetwork != nullptr));
+  RTnetwork *nw = boundNetwork(n);
+  mxSetField(s, 0, "bound", flag(nw != nullptr));
   mxSetField(s, 0, "transmitpower", num(n->transmitpower));
   mxSetField(s, 0, "predelay", num(n->predelay));
   mxSetField(s, 0, "postdelay", num(n->postdelay));
   // What the bound node of the network now holds.
-  RTnetwork *nw = n->rtnetwork;
   if (nw && nw->nodes && n->nodeNbr >= 0 && n->nodeNbr < nw->nbrOfNodes) {
     NWnode *node = nw->nodes[n->nodeNbr];
     mxArray *ns = structOf(1, {"transmitpower", "predelay", "postdelay"});

@@ -1,7 +1,10 @@
-// The process's shared state: which kernel commands are calling user code.
+// The process's shared state: which kernel commands are calling user code,
+// and which records are alive.
 #include "process.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,6 +16,12 @@ std::vector<std::string> *running() {
   return &names;
 }
 int depth = 0;
+
+// Never destroyed: records may end after the process's statics.
+std::set<std::pair<int, const void *>> *alive() {
+  static auto *records = new std::set<std::pair<int, const void *>>();
+  return records;
+}
 
 }  // namespace
 
@@ -36,5 +45,22 @@ __attribute__((visibility("default"))) const char *brannic_command_running(void)
   if (depth == 0) return nullptr;
   if (running()->size() == static_cast<size_t>(depth)) return running()->back().c_str();
   return "?";
+}
+
+__attribute__((visibility("default"))) void brannic_record_made(int kind, const void *record) {
+  // A record that cannot be entered counts as dead: its address is then
+  // never used, which is safe.
+  try {
+    alive()->insert(std::make_pair(kind, record));
+  } catch (...) {
+  }
+}
+
+__attribute__((visibility("default"))) void brannic_record_freed(int kind, const void *record) {
+  alive()->erase(std::make_pair(kind, record));
+}
+
+__attribute__((visibility("default"))) int brannic_record_alive(int kind, const void *record) {
+  return record && alive()->count(std::make_pair(kind, record)) ? 1 : 0;
 }
 }

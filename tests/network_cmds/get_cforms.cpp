@@ -23,6 +23,7 @@ struct Fixture {
   InterruptHandler h{"h"};
 
   Fixture() {
+    nw.networkNbr = 1;
     nw.nbrOfNodes = 2;
     nw.nodes = new NWnode *[2];
     for (int i = 0; i < 2; i++) nw.nodes[i] = new NWnode();

@@ -27,6 +27,7 @@ struct Fixture {
   InterruptHandler h5{"h5"};
 
   Fixture() {
+    nw.networkNbr = 1;
     nw.nbrOfNodes = 3;
     nw.nodes = new NWnode *[3];
     for (int i = 0; i < 3; i++) nw.nodes[i] = new NWnode();

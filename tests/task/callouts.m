@@ -54,6 +54,12 @@
 %!  callout.printed = evalc ("bnCreateTask ('made', 1, 1, 'sin')");
 %!endfunction
 
+%!function act_code ()
+%!  ## the case's code, with what it prints
+%!  global callout
+%!  callout.printed = evalc (callout.again);
+%!endfunction
+
 %!function [y, xn] = bs_hooked (t, x, u)
 %!  ## output: state + 10; the state counts the steps
 %!  if (nargin == 0)
@@ -252,6 +258,65 @@
 %!       kernel_standin ("destroy", "all");
 %!       assert_no_live_records ();
 %!     endfor
+%!   endfor
+%! unwind_protect_cleanup
+%!   drop (dirs);
+%!   kernel_standin ("destroy", "all");
+%!   clear -global callout
+%! end_unwind_protect
+%! assert_no_live_records ();
+
+%!test
+%! ## a block system's call-outs that change the calling task's records: its
+%! ## job, its data, which task runs, its other systems. The outer step ends
+%! ## on the task it read (the running one after "exist"), each system of a
+%! ## task keeps one record, and the kernel goes on.
+%! global callout
+%! report = @(msg) ["??? " msg "\n\n"];
+%! self = report ("bnKillJob: Can not kill myself while running!");
+%! none = report ("bnCallBlockSystem: No running task!");
+%! both = {"bs_hooked", "bs_other"};
+%! no = cell (1, 0);
+%! ## call-out, code there, what the code prints, what the outer call prints
+%! ## and returns, the systems of t and u, t's data, u's jobs, the error flag
+%! cases = {
+%!   "exist",  "bnKillJob ('t');",                     self, "",   10, {"bs_hooked"}, no, [], 1, true
+%!   "simset", "bnKillJob ('t');",                     self, "",   10, {"bs_hooked"}, no, [], 1, true
+%!   "sim",    "bnKillJob ('t');",                     self, "",   10, {"bs_hooked"}, no, [], 1, true
+%!   "exist",  "bnKillJob ('u');",                     "",   "",   10, {"bs_hooked"}, no, [], 0, false
+%!   "simset", "bnKillJob ('u');",                     "",   "",   10, {"bs_hooked"}, no, [], 0, false
+%!   "sim",    "bnKillJob ('u');",                     "",   "",   10, {"bs_hooked"}, no, [], 0, false
+%!   "exist",  "kernel_standin ('set', 'running', 'u');", "", "",  10, no, {"bs_hooked"}, [], 1, false
+%!   "simset", "kernel_standin ('set', 'running', 'u');", "", "",  10, {"bs_hooked"}, no, [], 1, false
+%!   "sim",    "kernel_standin ('set', 'running', 'u');", "", "",  10, {"bs_hooked"}, no, [], 1, false
+%!   "exist",  "kernel_standin ('set', 'running', '');",  "", none, 0, no, no, [], 1, true
+%!   "simset", "kernel_standin ('set', 'running', '');",  "", "",   10, {"bs_hooked"}, no, [], 1, false
+%!   "sim",    "kernel_standin ('set', 'running', '');",  "", "",   10, {"bs_hooked"}, no, [], 1, false
+%!   "exist",  "bnSetData ('t', {5, 'x'});",          "",   "",   10, {"bs_hooked"}, no, {5, "x"}, 1, false
+%!   "simset", "bnSetData ('t', {5, 'x'});",          "",   "",   10, {"bs_hooked"}, no, {5, "x"}, 1, false
+%!   "sim",    "bnSetData ('t', {5, 'x'});",          "",   "",   10, {"bs_hooked"}, no, {5, "x"}, 1, false
+%!   "exist",  "bnCallBlockSystem (1, 0, 'bs_other');", "", "",   10, fliplr(both), no, [], 1, false
+%!   "simset", "bnCallBlockSystem (1, 0, 'bs_other');", "", "",   10, fliplr(both), no, [], 1, false
+%!   "sim",    "bnCallBlockSystem (1, 0, 'bs_other');", "", "",   10, both, no, [], 1, false
+%! };
+%! warning ("off", "Octave:shadowed-function", "local");
+%! dirs = spies ();
+%! addpath (dirs{:});
+%! unwind_protect
+%!   for i = 1:rows (cases)
+%!     callout = struct ("where", cases{i, 1}, "action", "act_code", "again", cases{i, 2}, ...
+%!                       "done", false, "printed", "");
+%!     kernel_with ("t", "u");
+%!     kernel_standin ("settask", "t", "nbrJobs", 1);
+%!     kernel_standin ("settask", "u", "nbrJobs", 1);
+%!     printed = evalc ("r = bnCallBlockSystem (1, 0, 'bs_hooked');");
+%!     s = kernel_standin ("state");
+%!     ## the case first, so that a failure names it
+%!     assert ({i, callout.done, callout.printed, printed, r, s.tasks.blockList, s.tasks(1).data, ...
+%!              s.tasks(2).nbrJobs, s.error},
+%!             {i, true, cases{i, 3:end}});
+%!     kernel_standin ("destroy", "all");
+%!     assert_no_live_records ();
 %!   endfor
 %! unwind_protect_cleanup
 %!   drop (dirs);

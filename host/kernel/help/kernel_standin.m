@@ -47,14 +47,16 @@
 ## its network interfaces, and one struct array each for its tasks,
 ## handlers, timers, triggers, network interfaces, monitors, events,
 ## mailboxes and semaphores (queued values as copies), and the hook calls
-## made so far.  A network interface's state reads its network's node: read
-## no state once that network's block has terminated.
+## made so far.  A network interface's state reads its network's node while
+## that network's block runs; once the block has terminated the interface
+## reads as unbound, with no node.
 ##
 ## @item @qcode{"bind"}
 ## Binds every network interface of the current kernel to the network
 ## published as @code{_nwsys_<n>} and applies the transmit power, pre-delay
 ## and post-delay kept for it; all interfaces are checked before any is
-## bound.
+## bound.  An interface whose network block terminates is unbound again:
+## the commands report that network not present until it is bound anew.
 ##
 ## @item @qcode{"destroy"}
 ## Destroys the current kernel (with @qcode{"all"}: every kernel) with
@@ -63,7 +65,6 @@
 ## code that a command calls (a block system that @code{bnCallBlockSystem}
 ## steps, or an @code{exist} of the user's own asked about a code
 ## function): the command holds its kernel until it returns.
-## Destroy kernels before terminating the network blocks they are bound to.
 ##
 ## @item @qcode{"bindhandler"}
 ## Binds @var{handler} as no command does yet, by @var{kind}:
