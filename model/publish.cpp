@@ -17,14 +17,16 @@ bool holds(const mxArray *var, const void *record) {
 
 }  // namespace
 
-void removeGlobal(const char *name, const void *record) {
+void withdrawAddress(const char *name, const void *record) {
+  if (!record || !holds(mexGetVariablePtr("global", name), record)) return;
+  mxArray *none = mxCreateDoubleScalar(0.0);
+  mexPutVariable("global", name, none);
+  mxDestroyArray(none);
+}
+
+void removeGlobal(const char *name) {
   mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
   mxArray *failed = callOctaveTrapped(0, nullptr, 2, args, "clear");
   for (mxArray *a : args) mxDestroyArray(a);
   if (failed) mxDestroyArray(failed);
-  if (holds(mexGetVariablePtr("global", name), record)) {
-    mxArray *none = mxCreateDoubleScalar(0.0);
-    mexPutVariable("global", name, none);
-    mxDestroyArray(none);
-  }
 }

@@ -1,12 +1,16 @@
-// Removing a global that holds a record's address.
+// Taking a record's address out of a global, and removing the global.
 #ifndef BRANNIC_MODEL_PUBLISH_H
 #define BRANNIC_MODEL_PUBLISH_H
 
-// Clears the global `name`, which holds the address of `record`, through
-// Octave's "clear" (callout.h). The record is freed next whatever user code
-// makes of that call: when "clear" fails, or returns with the variable
-// still holding that address (a function of the user's in its place,
-// Octave's recursion limit), the variable is left holding no address.
-void removeGlobal(const char *name, const void *record);
+// Leaves the global `name` holding no address when it holds that of
+// `record`; no user code runs. Done before the record is freed, so that
+// nothing reaches it through the global whatever comes after.
+void withdrawAddress(const char *name, const void *record);
+
+// Removes the global through Octave's "clear" (callout.h), whose errors are
+// dropped. That runs user code (a function of the user's in its place), so
+// it comes last, when nothing is left to free: an interrupt raised there
+// goes on to the host.
+void removeGlobal(const char *name);
 
 #endif

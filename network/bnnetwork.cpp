@@ -8,12 +8,14 @@
 #include <cstring>
 #include <new>
 #include <set>
+#include <string>
 
 #include "memory.h"
-#include "value.h"
 #include "netblock.h"
 #include "network.h"
+#include "publish.h"
 #include "simstruc.h"
+#include "value.h"
 
 using namespace netblock;
 
@@ -46,11 +48,13 @@ int readCode(const mxArray *p) { return readInt(p, 0) - 1; }
 // bandwidth share.
 const int NODE_ARRAYS = 5;
 
-void destroyNetwork(RTnetwork *nw) {
-  // Nothing reaches it any more, also from the user code that the clear of
-  // its global and its frames' values may run.
+// Returns the name of the global to remove once everything else is done
+// (removeGlobal runs user code).
+std::string destroyNetwork(RTnetwork *nw) {
+  // Nothing reaches it any more, also from the user code that its frames'
+  // values may run.
   networkEnds(nw);
-  unpublish(nw);
+  std::string global = unpublish(nw);
   releaseZeroed(nw->inputs);
   releaseZeroed(nw->nodeStatus);
   releaseZeroed(nw->rcvOutputs);
@@ -59,6 +63,7 @@ void destroyNetwork(RTnetwork *nw) {
   releaseZeroed(nw->bandwidths);
   destroyNodes(nw);
   delete nw;
+  return global;
 }
 
 // Builds, checks and publishes the network; returns the failed check's
@@ -223,12 +228,13 @@ static void mdlInitializeConditions(SimStruct *) {}
 #include "engine.inc"
 
 static void mdlTerminate(SimStruct *S) {
-  nwsys = static_cast<RTnetwork *>(ssGetUserData(S));
-  if (!nwsys) return;
-  destroyNetwork(nwsys);
+  RTnetwork *nw = static_cast<RTnetwork *>(ssGetUserData(S));
+  if (!nw) return;
   ssSetUserData(S, nullptr);
   nwsys = nullptr;
+  std::string global = destroyNetwork(nw);
   buryFrames();
+  if (!global.empty()) removeGlobal(global.c_str());
 }
 
 #define SFUN_MODULE_STATE nwsys

@@ -77,11 +77,12 @@ void publish(RTnetwork *nw) {
   published.insert(nw);
 }
 
-void unpublish(RTnetwork *nw) {
-  if (!published.erase(nw)) return;
+std::string unpublish(RTnetwork *nw) {
+  if (!published.erase(nw)) return "";
   char name[32];
   snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
-  removeGlobal(name, nw);
+  withdrawAddress(name, nw);
+  return name;
 }
 
 void destroyNodes(RTnetwork *nw) {

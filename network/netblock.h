@@ -4,6 +4,7 @@
 #define BRANNIC_NETWORK_NETBLOCK_H
 
 #include <cstdint>
+#include <string>
 
 #include "mex.h"
 #include "network.h"
@@ -38,8 +39,10 @@ uint64_t nodeBytes(int arrays, uint64_t levels);
 // Writes the network's address into the block's UserData ("%p") and into the
 // global _nwsys_<networkNbr>, replacing one of that name.
 void publish(RTnetwork *nw);
-// Removes the global, but only for a network this module published.
-void unpublish(RTnetwork *nw);
+// Takes the network's address out of its global _nwsys_<n> when this module
+// published it, without running user code; returns the global's name ("" for
+// none) for removeGlobal (model/publish.h), which ends a termination.
+std::string unpublish(RTnetwork *nw);
 
 // Destroys the nodes set-up made, every frame still queued with its MATLAB
 // value, the queues, the signal levels, and the node array; `nodes` is NULL

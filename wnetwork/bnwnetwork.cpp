@@ -13,11 +13,12 @@
 
 #include "audit.h"
 #include "callout.h"
-#include "value.h"
 #include "memory.h"
 #include "netblock.h"
 #include "network.h"
+#include "publish.h"
 #include "simstruc.h"
+#include "value.h"
 
 using namespace netblock;
 
@@ -61,11 +62,13 @@ double dbmToWatt(double dbm) { return std::pow(10.0, dbm / 10.0) / 1000.0; }
 // powerOutputs; each node also keeps one signal level per node.
 const int NODE_ARRAYS = 5;
 
-void destroyNetwork(RTnetwork *nw) {
-  // Nothing reaches it any more, also from the user code that the clear of
-  // its global and its frames' values may run.
+// Returns the name of the global to remove once everything else is done
+// (removeGlobal runs user code).
+std::string destroyNetwork(RTnetwork *nw) {
+  // Nothing reaches it any more, also from the user code that its frames'
+  // values may run.
   networkEnds(nw);
-  unpublish(nw);
+  std::string global = unpublish(nw);
   releaseZeroed(nw->inputs);
   releaseZeroed(nw->nodeStatus);
   releaseZeroed(nw->powerOutputs);
@@ -73,6 +76,7 @@ void destroyNetwork(RTnetwork *nw) {
   releaseZeroed(nw->oldInputs);
   destroyNodes(nw);
   delete nw;
+  return global;
 }
 
 double c_pathloss(double P, int, double xs, double ys, int, double xr, double yr);
@@ -234,10 +238,12 @@ static void mdlInitializeSizes(SimStruct *S) {
   if (msg) {
     // The host does not terminate a block whose size initialisation failed,
     // so nothing else would free the record.
-    destroyNetwork(nw);
     ssSetUserData(S, nullptr);
     nwsys = nullptr;
+    std::string global = destroyNetwork(nw);
+    buryFrames();
     ssSetErrorStatus(S, msg);
+    if (!global.empty()) removeGlobal(global.c_str());
   }
 }
 
@@ -255,12 +261,13 @@ static void mdlInitializeConditions(SimStruct *) {}
 #include "wengine.inc"
 
 static void mdlTerminate(SimStruct *S) {
-  nwsys = static_cast<RTnetwork *>(ssGetUserData(S));
-  if (!nwsys) return;
-  destroyNetwork(nwsys);
+  RTnetwork *nw = static_cast<RTnetwork *>(ssGetUserData(S));
+  if (!nw) return;
   ssSetUserData(S, nullptr);
   nwsys = nullptr;
+  std::string global = destroyNetwork(nw);
   buryFrames();
+  if (!global.empty()) removeGlobal(global.c_str());
 }
 
 #define SFUN_MODULE_STATE nwsys

@@ -124,8 +124,10 @@ void publish(RTsys *sys) {
   published = sys;
 }
 
-void unpublish() {
-  removeGlobal("_rtsys", published);
+// Takes the published kernel's address out of _rtsys (no user code runs);
+// removeGlobal ("_rtsys") follows once the kernels are gone.
+void withdraw() {
+  withdrawAddress("_rtsys", published);
   published = nullptr;
 }
 
@@ -224,8 +226,9 @@ void destroy(int nrhs, const mxArray *prhs[]) {
   // Any kernel may be the one a running command holds.
   if (const char *running = runningKernelCommand())
     fail("cannot destroy a kernel while the kernel command %s runs", running);
-  // Out of the registry before the clear runs user code, which may come back
-  // here: such a call finds what is left.
+  // Out of the registry before anything runs user code (the values the
+  // kernels hold, the clear), which may come back here: such a call finds
+  // what is left.
   std::vector<Kernel *> doomed;
   if (all) {
     doomed.swap(kernels);
@@ -235,11 +238,12 @@ void destroy(int nrhs, const mxArray *prhs[]) {
       if (kernels[i] == current) kernels.erase(kernels.begin() + static_cast<long>(i));
   }
   current = nullptr;
-  unpublish();
+  withdraw();
   for (Kernel *k : doomed) {
     delete k->sys;
     delete k;
   }
+  removeGlobal("_rtsys");
 }
 
 // ---- set --------------------------------------------------------------------

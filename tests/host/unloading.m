@@ -124,11 +124,14 @@
 %!test
 %! ## an interrupt that comes while a block is terminated (from user code
 %! ## its terminate calls: a clear of the user's) goes on once every block
-%! ## of the run has ended
+%! ## of the run has ended; the interrupted clear comes last, so the
+%! ## block's network is freed all the same and its global names nothing
 %! said = child ({
 %!   "a = sfun_start ('bnnetwork', wired_params ()); b = sfun_start ('bnnetwork', wired_params (2, 2));"
 %!   "global kills; kills = true; addpath (fullfile (fileparts (which ('unload_all')), 'kills'));"
 %!   "try, sim_blocks ({a, b}, 1); printf ('@@ not interrupted\\n'); catch e, printf ('@@ %s\\n', e.message); end_try_catch"
 %!   "rmpath (fullfile (fileparts (which ('unload_all')), 'kills'));"
-%!   "printf ('@@ count %d kills %d\\n', bnnetwork ('count'), kills);"}, false);
-%! assert (said, {"count 0 kills 0"});
+%!   "printf ('@@ count %d kills %d\\n', bnnetwork ('count'), kills);"
+%!   "global _nwsys_1; printf ('@@ global %g\\n', _nwsys_1);"
+%!   "printf ('@@ %s\\n', strtrim (evalc ('bnSendMsg2 (1, 1, 2, 5, 10, 0, 1);')));"});
+%! assert (said, {"count 0 kills 0", "global 0", "_nwsys_1 not found!", "no records"});
