@@ -59,7 +59,8 @@ mxArray *bnGetMsgMATLAB(int network, double *signalStrength) {
   mxArray *result = nullptr;
   try {
     if (m->dataMATLAB) result = handOut(m->dataMATLAB);
-  } catch (const std::bad_alloc &) {
+  } catch (...) {
+    // A value the host cannot copy (or no room): the frame goes all the same.
     destroyFrame(m);
     throw;
   }

@@ -43,7 +43,8 @@ mxArray *bnGetMsgMATLAB(int network, int receiver, double *signalStrength) {
   try {
     // A frame without a MATLAB value (sent from C code) still yields a value.
     result = m->dataMATLAB ? handOut(m->dataMATLAB) : mxCreateDoubleMatrix(0, 0, mxREAL);
-  } catch (const std::bad_alloc &) {
+  } catch (...) {
+    // A value the host cannot copy (or no room): the frame goes all the same.
     destroyFrame(m);
     throw;
   }

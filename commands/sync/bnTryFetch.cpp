@@ -44,7 +44,15 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
       plhs[0] = mxCreateDoubleMatrix(0, 0, mxREAL);
       return;
     }
-    plhs[0] = handOut(m);
+    // Taken from the mailbox: it goes also when it cannot be copied.
+    mxArray *out = nullptr;
+    try {
+      out = handOut(m);
+    } catch (...) {
+      dropValue(m);
+      throw;
+    }
+    plhs[0] = out;
     dropValue(m);
   } catch (const std::bad_alloc &) {
     outOfMemory("bnTryFetch");
