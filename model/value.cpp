@@ -71,6 +71,18 @@ mxArray *keepCopy(const mxArray *k) { return kept(copy(k)); }
 
 mxArray *handOut(const mxArray *a) { return copy(a); }
 
+mxArray *handOver(mxArray *k) {
+  mxArray *out = nullptr;
+  try {
+    out = handOut(k);
+  } catch (...) {
+    dropValue(k);
+    throw;
+  }
+  dropValue(k);
+  return out;
+}
+
 void dropValue(mxArray *k) {
   if (!k) return;
   auditCount(AUDIT_MXARRAY, -1);

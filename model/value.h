@@ -32,5 +32,8 @@ mxArray *keepCopy(const mxArray *kept);
 mxArray *handOut(const mxArray *a);
 // Destroys a kept value (NULL is ignored).
 void dropValue(mxArray *kept);
+// A copy for Octave of a kept value that its holder gives up: the kept
+// value is destroyed, also when the copy fails (an error of the host's).
+mxArray *handOver(mxArray *kept);
 
 #endif

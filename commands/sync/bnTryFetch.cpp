@@ -45,15 +45,7 @@ extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray 
       return;
     }
     // Taken from the mailbox: it goes also when it cannot be copied.
-    mxArray *out = nullptr;
-    try {
-      out = handOut(m);
-    } catch (...) {
-      dropValue(m);
-      throw;
-    }
-    plhs[0] = out;
-    dropValue(m);
+    plhs[0] = handOver(m);
   } catch (const std::bad_alloc &) {
     outOfMemory("bnTryFetch");
   }

@@ -19,17 +19,6 @@
 %!  y = [7; 7];
 %!endfunction
 
-%!function b = bound_wired ()
-%!  ## wired network 1 of 3 nodes; a kernel with a running task on node 1
-%!  b = sfun_start ("bnnetwork", {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0});
-%!  kernel_standin ("create");
-%!  bnCreateTask ("t", 1, 1, "sin");
-%!  kernel_standin ("set", "running", "t");
-%!  bnCreateInterruptHandler ("h", 1, "sin");
-%!  bnInitNetwork (1, 1, "h");
-%!  kernel_standin ("bind");
-%!endfunction
-
 %!function r = case_setdata ()
 %!  ## the task's old data goes at the end of bnSetData
 %!  global doom
@@ -119,11 +108,7 @@
 %!     assert_no_live_records ();
 %!   endfor
 %! unwind_protect_cleanup
-%!   for k = 1:numel (dirs)
-%!     rmpath (dirs{k});
-%!     confirm_recursive_rmdir (false, "local");
-%!     rmdir (dirs{k}, "s");
-%!   endfor
+%!   drop_dirs (dirs);
 %!   kernel_standin ("destroy", "all");
 %!   clear -global doom
 %! end_unwind_protect

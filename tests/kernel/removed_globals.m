@@ -12,12 +12,6 @@
 %!                                     "  builtin ('clear', varargin{:});", "endfunction"}]);
 %!endfunction
 
-%!function drop (d)
-%!  rmpath (d);
-%!  confirm_recursive_rmdir (false, "local");
-%!  rmdir (d, "s");
-%!endfunction
-
 %!function out = after_block (name, params)
 %!  ## what the commands print once the block has terminated
 %!  b = sfun_start (name, params);
@@ -48,7 +42,7 @@
 %!   unwind_protect
 %!     evalc ("got = {after_block('bnnetwork', wired), after_block('bnwnetwork', wireless), after_kernel()};");
 %!   unwind_protect_cleanup
-%!     drop (d);
+%!     drop_dirs (d);
 %!   end_unwind_protect
 %!   assert (got, {{nonet, nonet}, {nonet, nonet}, {nokernel, nokernel}});
 %!   assert_no_live_records ();
@@ -90,7 +84,7 @@
 %!   unwind_protect
 %!     kernel_standin ("destroy", cases{i, 3}{:});
 %!   unwind_protect_cleanup
-%!     drop (d);
+%!     drop_dirs (d);
 %!   end_unwind_protect
 %!   ## an inner destroy of the current kernel finds none: the outer one took it
 %!   msg = "";

@@ -211,11 +211,7 @@
 %!     assert_no_live_records ();
 %!   endfor
 %! unwind_protect_cleanup
-%!   for k = 1:numel (dirs)
-%!     rmpath (dirs{k});
-%!     confirm_recursive_rmdir (false, "local");
-%!     rmdir (dirs{k}, "s");
-%!   endfor
+%!   drop_dirs (dirs);
 %!   kernel_standin ("destroy", "all");
 %!   clear -global ACT DEALT SIMOPTS SIMEXTRA
 %! end_unwind_protect

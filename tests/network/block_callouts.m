@@ -60,11 +60,7 @@
 %!     endfor
 %!   endfor
 %! unwind_protect_cleanup
-%!   for k = 1:numel (dirs)
-%!     rmpath (dirs{k});
-%!     confirm_recursive_rmdir (false, "local");
-%!     rmdir (dirs{k}, "s");
-%!   endfor
+%!   drop_dirs (dirs);
 %!   kernel_standin ("destroy", "all");
 %!   clear -global callout
 %! end_unwind_protect

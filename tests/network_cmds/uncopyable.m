@@ -56,9 +56,7 @@
 %!   assert (bnTryFetch ("mb"), 5);
 %!   kernel_standin ("destroy");
 %! unwind_protect_cleanup
-%!   rmpath (d);
-%!   confirm_recursive_rmdir (false, "local");
-%!   rmdir (d, "s");
+%!   drop_dirs (d);
 %!   kernel_standin ("destroy", "all");
 %! end_unwind_protect
 %! assert_no_live_records ();

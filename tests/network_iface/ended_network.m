@@ -19,24 +19,13 @@
 %!  xn = x;
 %!endfunction
 
-%!function b = bound_net ()
-%!  ## wired network 1 of 3 nodes; a kernel with a running task on node 1
-%!  b = sfun_start ("bnnetwork", {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0});
-%!  kernel_standin ("create");
-%!  bnCreateTask ("t", 1, 1, "sin");
-%!  kernel_standin ("set", "running", "t");
-%!  bnCreateInterruptHandler ("h", 1, "sin");
-%!  bnInitNetwork (1, 1, "h");
-%!  kernel_standin ("bind");
-%!endfunction
-
 %!test
 %! ## the network ends from the command line, or from user code inside a
 %! ## kernel command; the interface reads as unbound until a new block is bound
 %! global ending
 %! gone = @(cmd) ["??? " cmd ": Network #1 not present!\n\n"];
 %! for inside = [false true]
-%!   b = bound_net ();
+%!   b = bound_wired ();
 %!   bnSendMsg (2, "queued", 10);
 %!   if (inside)
 %!     ending = b;

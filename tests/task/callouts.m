@@ -96,11 +96,7 @@
 %!endfunction
 
 %!function drop (dirs)
-%!  for k = 1:numel (dirs)
-%!    rmpath (dirs{k});
-%!    confirm_recursive_rmdir (false, "local");
-%!    rmdir (dirs{k}, "s");
-%!  endfor
+%!  drop_dirs (dirs);
 %!endfunction
 
 %!function k = kernel_with (varargin)
