@@ -95,10 +95,6 @@
 %!            "                 'OutputVariables', 'xy', 'InitialState', []);", "endfunction"})};
 %!endfunction
 
-%!function drop (dirs)
-%!  drop_dirs (dirs);
-%!endfunction
-
 %!function k = kernel_with (varargin)
 %!  ## a kernel whose tasks are the names given; the first one runs
 %!  k = kernel_standin ("create");
@@ -186,7 +182,7 @@
 %!     assert_no_live_records ();
 %!   endfor
 %! unwind_protect_cleanup
-%!   drop (dirs);
+%!   drop_dirs (dirs);
 %!   kernel_standin ("destroy", "all");
 %!   clear -global callout
 %! end_unwind_protect
@@ -256,7 +252,7 @@
 %!     endfor
 %!   endfor
 %! unwind_protect_cleanup
-%!   drop (dirs);
+%!   drop_dirs (dirs);
 %!   kernel_standin ("destroy", "all");
 %!   clear -global callout
 %! end_unwind_protect
@@ -315,7 +311,7 @@
 %!     assert_no_live_records ();
 %!   endfor
 %! unwind_protect_cleanup
-%!   drop (dirs);
+%!   drop_dirs (dirs);
 %!   kernel_standin ("destroy", "all");
 %!   clear -global callout
 %! end_unwind_protect
