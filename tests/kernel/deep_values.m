@@ -16,36 +16,6 @@
 %!  leaf = v;
 %!endfunction
 
-%!function r = run_net (blk, u)
-%!  t = 0;
-%!  while (t < 1)
-%!    sfun_outputs (blk, t);
-%!    t += sfun_zc (blk, t, u{:});
-%!  endwhile
-%!endfunction
-
-%!function got = via_network (name, params, u, receiver, v)
-%!  b = sfun_start (name, params);
-%!  u{1}(1) = bnSendMsg2 (1, 1, receiver, v, 10, 0, 1);
-%!  run_net (b, u);
-%!  got = {};
-%!  for node = 2:3
-%!    if (receiver == 0 || receiver == node)
-%!      got{end+1} = bnGetMsg2 (1, node, 1);
-%!    endif
-%!  endfor
-%!  sfun_terminate (b);
-%!endfunction
-
-%!function got = wired (receiver, v)
-%!  got = via_network ("bnnetwork", {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}, {[0 0 0]}, receiver, v);
-%!endfunction
-
-%!function got = wireless (receiver, v)
-%!  got = via_network ("bnwnetwork", {1, 1, 3, 1000, 0, 20, -80, 2, "off", "", 0.001, 0, 0}, ...
-%!                     {[0 0 0], [0 1 2], [0 0 0]}, receiver, v);
-%!endfunction
-
 %!function got = task_data (v)
 %!  kernel_standin ("create");
 %!  bnCreateTask ("t", 1, 1, "sin", 0);
@@ -77,10 +47,10 @@
 %! endfor
 %! ## the road, how many copies come back
 %! roads = {
-%!   "wired unicast",      @(v) wired (2, v),    1
-%!   "wired broadcast",    @(v) wired (0, v),    2
-%!   "wireless unicast",   @(v) wireless (2, v), 1
-%!   "wireless broadcast", @(v) wireless (0, v), 2
+%!   "wired unicast",      @(v) send_across ("wired", 2, v),    1
+%!   "wired broadcast",    @(v) send_across ("wired", 0, v),    2
+%!   "wireless unicast",   @(v) send_across ("wireless", 2, v), 1
+%!   "wireless broadcast", @(v) send_across ("wireless", 0, v), 2
 %!   "task data",          @task_data,           1
 %!   "mailbox",            @mailbox,             2
 %! };

@@ -36,41 +36,10 @@
 %!  endif
 %!endfunction
 
-%!function r = run_net (blk, u, T)
-%!  ## the block's methods from 0 to T, or until nothing is pending, on the
-%!  ## inputs of cell u
-%!  t = 0;
-%!  while (t < T)
-%!    sfun_outputs (blk, t);
-%!    t += sfun_zc (blk, t, u{:});
-%!  endwhile
-%!endfunction
-
-%!function got = via_network (name, params, u, receiver, v)
-%!  ## v sent from node 1 to receiver (0: all) of network 1, and what each
-%!  ## other node got
+%!function terminates (b)
+%!  ## the action ends the block of the road
 %!  global ACT
-%!  b = sfun_start (name, params);
 %!  ACT = @() sfun_terminate (b);
-%!  r = bnSendMsg2 (1, 1, receiver, v, 10, 0, 1);
-%!  u{1}(1) = r;
-%!  run_net (b, u, 1);
-%!  got = {};
-%!  for node = 2:3
-%!    if (receiver == 0 || receiver == node)
-%!      got{end+1} = bnGetMsg2 (1, node, 1);
-%!    endif
-%!  endfor
-%!  sfun_terminate (b);
-%!endfunction
-
-%!function got = wired (receiver, v)
-%!  got = via_network ("bnnetwork", {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}, {[0 0 0]}, receiver, v);
-%!endfunction
-
-%!function got = wireless (receiver, v)
-%!  got = via_network ("bnwnetwork", {1, 1, 3, 1000, 0, 20, -80, 2, "off", "", 0.001, 0, 0}, ...
-%!                     {[0 0 0], [0 1 2], [0 0 0]}, receiver, v);
 %!endfunction
 
 %!function k = kernel_on_net (node)
@@ -92,7 +61,7 @@
 %!  b = sfun_start ("bnnetwork", {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0});
 %!  kernel_on_net (1);
 %!  bnSendMsg (2, v, 10);
-%!  run_net (b, {[1 0 0]}, 1);
+%!  step_block (b, {[1 0 0]}, 1);
 %!  got = {bnGetMsg2(1, 2, 1)};
 %!  kernel_standin ("destroy");
 %!  sfun_terminate (b);
@@ -102,7 +71,7 @@
 %!  b = sfun_start ("bnnetwork", {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0});
 %!  kernel_on_net (2);
 %!  r = bnSendMsg2 (1, 1, 2, v, 10, 0, 1);
-%!  run_net (b, {[r 0 0]}, 1);
+%!  step_block (b, {[r 0 0]}, 1);
 %!  got = {bnGetMsg()};
 %!  kernel_standin ("destroy");
 %!  sfun_terminate (b);
@@ -186,10 +155,10 @@
 %! v = sample ();
 %! ## the road, how many copies come back
 %! cases = {
-%!   "bnSendMsg2, bnGetMsg2 on a wired block", @() wired (2, v),          1
-%!   "a wired broadcast",                      @() wired (0, v),          2
-%!   "bnSendMsg2, bnGetMsg2 on a wireless block", @() wireless (2, v),    1
-%!   "a wireless broadcast, path loss off",    @() wireless (0, v),       2
+%!   "bnSendMsg2, bnGetMsg2 on a wired block", @() send_across ("wired", 2, v, @terminates), 1
+%!   "a wired broadcast",                      @() send_across ("wired", 0, v, @terminates), 2
+%!   "bnSendMsg2, bnGetMsg2 on a wireless block", @() send_across ("wireless", 2, v, @terminates), 1
+%!   "a wireless broadcast, path loss off",    @() send_across ("wireless", 0, v, @terminates), 2
 %!   "bnSendMsg",                              @() kernel_send (v),       1
 %!   "bnGetMsg",                               @() kernel_get (v),        1
 %!   "bnSetData, bnGetData, state",            @() task_data ("set", v),  2
