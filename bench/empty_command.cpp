@@ -3,7 +3,6 @@
 // baseline cost of one MEX call.
 #include "mex.h"
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[], int,
-                                                                    const mxArray *[]) {
+void moduleEntry(int nlhs, mxArray *plhs[], int, const mxArray *[]) {
   if (nlhs > 0) plhs[0] = mxCreateDoubleScalar(0.0);
 }

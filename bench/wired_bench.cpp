@@ -18,9 +18,9 @@
 #include <vector>
 
 // The block itself, with its host glue under another name.
-#define mexFunction bnnetwork_entry
+#define moduleEntry bnnetwork_entry
 #include "../network/bnnetwork.cpp"
-#undef mexFunction
+#undef moduleEntry
 
 namespace bench {
 
@@ -168,8 +168,7 @@ bool run(int protocol, int nodes, long frames, long every, Result *res) {
 
 }  // namespace bench
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   long frames = nrhs >= 1 ? static_cast<long>(mxGetScalar(prhs[0])) : 100000;
   std::vector<int> nodeCounts = {2, 8, 32, 128};
   if (nrhs >= 2) {

@@ -7,6 +7,8 @@
 #include "value.h"
 #include "kernel_layout.h"
 #include "memory.h"
+#include "network.h"
+#include "process.h"
 
 char *copyText(const char *text) {
   if (!text) return nullptr;
@@ -36,7 +38,23 @@ Network::Network()
   auditCount(AUDIT_KERNEL_OBJECT, 1);
 }
 
-Network::~Network() { auditCount(AUDIT_KERNEL_OBJECT, -1); }
+Network::~Network() {
+  auditCount(AUDIT_KERNEL_OBJECT, -1);
+  brannic_binding_forget(this);
+}
+
+void bindInterface(Network *iface, RTnetwork *nw) {
+  iface->rtnetwork = nw;
+  brannic_binding_set(iface, nw);
+}
+
+RTnetwork *boundNetwork(Network *iface) {
+  RTnetwork *nw = iface->rtnetwork;
+  if (!nw) return nullptr;
+  if (brannic_binding_holds(iface, nw) && nw->networkNbr == iface->networkNbr) return nw;
+  bindInterface(iface, nullptr);
+  return nullptr;
+}
 
 // The entries start zeroed without being touched, so a large log costs only
 // what is recorded into it. Room that cannot be had throws std::bad_alloc

@@ -42,7 +42,7 @@ public:
   int networkNbr;
   int index;
   int nodeNbr;
-  RTnetwork *rtnetwork;  // bound by the kernel block, never owned; may outlive its network
+  RTnetwork *rtnetwork;  // bound by the kernel block (bindInterface), never owned; may outlive its network
   double transmitpower;
   double predelay;
   double postdelay;
@@ -50,6 +50,16 @@ public:
   Network();
   ~Network();
 };
+
+// The kernel block binds an interface to a live network record, or unbinds
+// it (NULL). The process's library keeps the record's number with it.
+void bindInterface(Network *iface, RTnetwork *nw);
+
+// The network the interface is bound to: the very record bound, while it
+// lives and has the interface's network number. NULL otherwise, and the
+// interface is unbound from then on, whatever record later takes the
+// address.
+RTnetwork *boundNetwork(Network *iface);
 
 class Log {
 public:

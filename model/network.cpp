@@ -81,7 +81,7 @@ RTnetwork::~RTnetwork() {
   brannic_record_freed(BRANNIC_RECORD_NETWORK, this);
 }
 
-bool networkAlive(const RTnetwork *nw) { return brannic_record_alive(BRANNIC_RECORD_NETWORK, nw) != 0; }
+bool networkAlive(const RTnetwork *nw) { return brannic_record_id_of(BRANNIC_RECORD_NETWORK, nw) != 0; }
 
 void networkEnds(RTnetwork *nw) { brannic_record_freed(BRANNIC_RECORD_NETWORK, nw); }
 

@@ -97,7 +97,7 @@ RTsys *getrtsys() {
   const mxArray *var = mexGetVariablePtr("global", "_rtsys");
   RTsys *sys = static_cast<RTsys *>(publishedAddress(var, alignof(RTsys)));
   // An address kept from a kernel that has been destroyed names none.
-  if (!brannic_record_alive(BRANNIC_RECORD_KERNEL, sys)) sys = nullptr;
+  if (!brannic_record_id_of(BRANNIC_RECORD_KERNEL, sys)) sys = nullptr;
   if (!sys) {
     mexPrintf("_rtsys not found!\nKernel primitives cannot be called from the command line!\n");
     return nullptr;

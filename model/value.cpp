@@ -88,3 +88,28 @@ void dropValue(mxArray *k) {
   auditCount(AUDIT_MXARRAY, -1);
   mxDestroyArray(k);
 }
+
+namespace {
+std::vector<mxArray *> heldGlobals;
+}  // namespace
+
+void holdGlobal(const char *name) {
+  mxArray *v = mexGetVariable("global", name);
+  if (!v) return;
+  mexMakeArrayPersistent(v);
+  try {
+    heldGlobals.push_back(v);
+  } catch (...) {
+    mxDestroyArray(v);
+    throw;
+  }
+}
+
+void releaseHeldGlobals() {
+  // One at a time: a delete method may hold more, or release them itself.
+  while (!heldGlobals.empty()) {
+    mxArray *v = heldGlobals.back();
+    heldGlobals.pop_back();
+    mxDestroyArray(v);
+  }
+}

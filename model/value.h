@@ -36,4 +36,13 @@ void dropValue(mxArray *kept);
 // value is destroyed, also when the copy fails (an error of the host's).
 mxArray *handOver(mxArray *kept);
 
+// A global's value may hold the last reference to a user's handle object,
+// whose delete method would run inside Octave's assignment or clear of the
+// global, in the middle of a module's work. holdGlobal takes a reference to
+// the global's present value first, so that overwriting or clearing the
+// global releases nothing; releaseHeldGlobals lets the references go, at the
+// end of the module's entry point, when nothing is used after them.
+void holdGlobal(const char *name);
+void releaseHeldGlobals();
+
 #endif

@@ -84,9 +84,7 @@ void *bnGetMsg(int network) {
 
 void *bnGetMsg() { return bnGetMsg(1); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
-                                                                    int nrhs,
-                                                                    const mxArray *prhs[]) try {
+void moduleEntry(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) try {
   if (!bindKernel()) return;
   if (nrhs > 1) {
     errorReport("bnGetMsg: Wrong number of input arguments!\nUsage: bnGetMsg or\n       bnGetMsg(network)");

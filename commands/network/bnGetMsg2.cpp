@@ -53,9 +53,7 @@ mxArray *bnGetMsgMATLAB(int network, int receiver, double *signalStrength) {
   return result;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
-                                                                    int nrhs,
-                                                                    const mxArray *prhs[]) try {
+void moduleEntry(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) try {
   if (nrhs != 3) {
     notice("bnGetMsg: Wrong number of input arguments!\nUsage: bnGetMsg(network, receiver, trigger)");
     return;

@@ -48,8 +48,7 @@ void bnInitNetwork(int network, int node, char *nwhandler) {
 
 void bnInitNetwork(int node, char *nwhandler) { bnInitNetwork(1, node, nwhandler); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   if (!bindKernel()) return;
   // Argument errors are raised as MATLAB errors, outside the handler below.
   // The host puts "bnInitNetwork: " in front of each text, so the texts here

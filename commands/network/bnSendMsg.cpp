@@ -125,8 +125,7 @@ void bnUltrasoundPing(int network) {
 
 void bnUltrasoundPing() { bnUltrasoundPing(1); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) try {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) try {
   if (!bindKernel()) return;
   if (nrhs != 3 && nrhs != 4) {
     errorReport(

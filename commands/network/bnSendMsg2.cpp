@@ -10,8 +10,7 @@
 #include "frame.h"
 #include "nwsys.h"
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) try {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) try {
   if (nrhs != 7) {
     notice("bnSendMsg2(network, sender, receiver, data, length, priority, trigger)\n");
     return;

@@ -52,8 +52,7 @@ void bnSetNetworkParameter(char *parameter, double value) {
   bnSetNetworkParameter(1, parameter, value);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 2 && nrhs != 3) {

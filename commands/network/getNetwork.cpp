@@ -10,10 +10,9 @@ Network *getNetwork(int networkNbr) {
     InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
     if (!h || !h->network || h->network->networkNbr != networkNbr) continue;
     Network *interface = h->network;
-    // A network that user code ended (its block terminated) or whose room a
-    // network of another number took.
-    RTnetwork *nw = interface->rtnetwork;
-    if (nw && (!networkAlive(nw) || nw->networkNbr != networkNbr)) interface->rtnetwork = nullptr;
+    // A network that user code ended (its block terminated), whose room
+    // another network took since, is none.
+    boundNetwork(interface);
     return interface;
   }
   return nullptr;

@@ -47,8 +47,7 @@ void bnCreateEvent(char *name, char *monitorName) {
   ev->isFree = false;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1 && nrhs != 2) {

@@ -43,8 +43,7 @@ void bnCreateMailbox(char *name, int maxSize) {
 
 void bnCreateMailbox(char *name) { bnCreateMailbox(name, INT_MAX); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1 && nrhs != 2) {

@@ -37,8 +37,7 @@ void bnCreateMonitor(char *name, bool display) {
   rtsys->nbrOfMonitors++;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 2) {

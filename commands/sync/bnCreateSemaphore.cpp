@@ -39,8 +39,7 @@ void bnCreateSemaphore(char *name, int initval, int maxval) {
 
 void bnCreateSemaphore(char *name, int initval) { bnCreateSemaphore(name, initval, INT_MAX); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 2 && nrhs != 3) {

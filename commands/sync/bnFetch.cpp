@@ -41,8 +41,7 @@ void bnFetch(char *name) {
   takeInWriter(mb);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1) {

@@ -27,8 +27,7 @@ void bnGive(char *name) {
   task->state = ready;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1) {

@@ -54,8 +54,7 @@ void bnPost(char *name, void *msg) {
   task->mailboxMsg = m;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 2) {

@@ -6,8 +6,7 @@
 void bnAbortSimulation() { rtsys->error = true; }
 
 // The arguments are not looked at.
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int,
-                                                                    const mxArray *[]) {
+void moduleEntry(int, mxArray *[], int, const mxArray *[]) {
   if (!bindKernel()) return;
   bnAbortSimulation();
 }

@@ -7,7 +7,6 @@ void bnAttachDLHandler(char *taskname, char *handlername) {
   attachOverrunHandler("bnAttachDLHandler", taskname, handlername, &UserTask::dlHandler);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   attachOverrunEntry("bnAttachDLHandler", bnAttachDLHandler, nrhs, prhs);
 }

@@ -7,7 +7,6 @@ void bnAttachWCETHandler(char *taskname, char *handlername) {
   attachOverrunHandler("bnAttachWCETHandler", taskname, handlername, &UserTask::wcetHandler);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   attachOverrunEntry("bnAttachWCETHandler", bnAttachWCETHandler, nrhs, prhs);
 }

@@ -146,8 +146,7 @@ void bnCallBlockSystem(int nbrOutp, double *outp, int nbrInp, double *inp, char 
     if (r) mxDestroyArray(r);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 3) {

@@ -45,8 +45,7 @@ void bnCreateExternalTrigger(char *handlername, double latency) {
   rtsys->nbrOfTriggers++;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 2) {

@@ -47,8 +47,7 @@ void bnCreateLog(char *taskname, int type, char *variable, int size) {
   task->logs[type - 1] = new Log(variable, size);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 4) {

@@ -64,8 +64,7 @@ void bnCreateTask(char *name, double deadline, double priority, CodeFcn codeFcn,
   }
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 4 && nrhs != 5) {

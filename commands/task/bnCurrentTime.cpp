@@ -16,8 +16,7 @@ double bnCurrentTime(double newTime) {
   return old;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs > 1) {

@@ -30,7 +30,6 @@ double bnGetBudget() {
   return task ? task->budget : 0.0;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   getterEntry(texts, bnGetBudget, bnGetBudget, plhs, nrhs, prhs);
 }

@@ -36,7 +36,6 @@ double bnGetPeriod() {
   return task ? period(task, task->name) : 0.0;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   getterEntry(texts, bnGetPeriod, bnGetPeriod, plhs, nrhs, prhs);
 }

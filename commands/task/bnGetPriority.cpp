@@ -26,7 +26,6 @@ double bnGetPriority() {
   return task ? task->priority : 0.0;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   getterEntry(texts, bnGetPriority, bnGetPriority, plhs, nrhs, prhs);
 }

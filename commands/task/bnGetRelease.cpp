@@ -30,7 +30,6 @@ double bnGetRelease() {
   return task ? task->release : 0.0;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   getterEntry(texts, bnGetRelease, bnGetRelease, plhs, nrhs, prhs);
 }

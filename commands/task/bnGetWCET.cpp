@@ -25,7 +25,6 @@ double bnGetWCET() {
   return task ? task->wcet : 0.0;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   getterEntry(texts, bnGetWCET, bnGetWCET, plhs, nrhs, prhs);
 }

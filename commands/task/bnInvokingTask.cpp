@@ -19,8 +19,7 @@ char *bnInvokingTask() {
   return task ? task->name : nullptr;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs > 0) notice("bnInvokingTask: Input arguments ignored!\nUsage: bnInvokingTask\n");

@@ -32,8 +32,7 @@ void bnLogNow(int logID) {
   logwrite(static_cast<UserTask *>(rtsys->running), logID + 5, rtsys->localTime());
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1) {

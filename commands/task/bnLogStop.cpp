@@ -33,8 +33,7 @@ void bnLogStop(int logID) {
   logstop(static_cast<UserTask *>(rtsys->running), logID + 5);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1) {

@@ -34,8 +34,7 @@ void bnNoSchedule(char *name) {
     errorReportf("bnNoSchedule: Non-existent task or handler '%s'\n", name);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1) {

@@ -16,8 +16,7 @@ void bnNonPreemptable(char *name) {
   static_cast<UserTask *>(node->data)->preemptable = false;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   try {
     if (!bindKernel()) return;
     if (nrhs != 1) {

@@ -27,8 +27,7 @@ void bnRemoveTimer(char *name) {
   rtsys->timerList->deleteNode(node);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   if (!bindKernel()) return;
   if (nrhs != 1) {
     errorReport("bnRemoveTimer: Wrong number of input arguments!\nUsage: bnRemoveTimer(timername)");

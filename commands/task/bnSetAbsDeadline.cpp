@@ -58,7 +58,6 @@ void bnSetAbsDeadline(double time, char *name) {
 
 void bnSetAbsDeadline(double time) { runningTaskSetter(texts, bnSetAbsDeadline, time); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   setterEntry(texts, bnSetAbsDeadline, nrhs, prhs);
 }

@@ -49,7 +49,6 @@ void bnSetBudget(double value, char *name) {
 
 void bnSetBudget(double value) { runningTaskSetter(texts, bnSetBudget, value); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   setterEntry(texts, bnSetBudget, nrhs, prhs);
 }

@@ -31,7 +31,6 @@ void bnSetDeadline(double value, char *name) {
 
 void bnSetDeadline(double value) { runningTaskSetter(texts, bnSetDeadline, value); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   setterEntry(texts, bnSetDeadline, nrhs, prhs);
 }

@@ -15,8 +15,7 @@ void bnSetKernelParameter(char *parameter, double value) {
     noticef("Configuration of parameter %s is not implemented\n", parameter);
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   if (!bindKernel()) return;
   if (nrhs != 2) {
     errorReport(

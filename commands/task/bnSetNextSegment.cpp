@@ -17,8 +17,7 @@ void bnSetNextSegment(int segment) {
   running->segment = segment == INT_MIN ? INT_MIN : segment - 1;
 }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   if (!bindKernel()) return;
   if (nrhs != 1) {
     errorReport(

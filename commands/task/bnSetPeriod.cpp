@@ -39,7 +39,6 @@ void bnSetPeriod(double value, char *name) {
 
 void bnSetPeriod(double value) { runningTaskSetter(texts, bnSetPeriod, value); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   setterEntry(texts, bnSetPeriod, nrhs, prhs);
 }

@@ -35,7 +35,6 @@ void bnSetPriority(double prio, char *name) {
 
 void bnSetPriority(double prio) { runningTaskSetter(texts, bnSetPriority, prio); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   setterEntry(texts, bnSetPriority, nrhs, prhs);
 }

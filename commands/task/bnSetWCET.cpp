@@ -29,7 +29,6 @@ void bnSetWCET(double value, char *name) {
 
 void bnSetWCET(double value) { runningTaskSetter(texts, bnSetWCET, value); }
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   setterEntry(texts, bnSetWCET, nrhs, prhs);
 }

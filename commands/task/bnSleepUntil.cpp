@@ -4,8 +4,7 @@
 #include "mex.h"
 #include "sleep.h"
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   if (!bindKernel()) return;
   if (nrhs != 1) {
     errorReport("bnSleepUntil: Wrong number of input arguments!\nUsage: bnSleepUntil(time)");

@@ -306,13 +306,6 @@ RTnetwork *publishedNetwork(int nbr) {
   return networkAlive(nw) ? nw : nullptr;
 }
 
-// The network an interface is bound to while it lives, as the commands see
-// it (commands/network/getNetwork.h).
-RTnetwork *boundNetwork(const Network *n) {
-  RTnetwork *nw = n->rtnetwork;
-  return nw && networkAlive(nw) && nw->networkNbr == n->networkNbr ? nw : nullptr;
-}
-
 void bind() {
   Kernel *k = need();
   RTsys *sys = k->sys;
@@ -333,7 +326,7 @@ void bind() {
     Network *net = h ? h->network : nullptr;
     if (!net) continue;
     RTnetwork *nw = publishedNetwork(net->networkNbr);
-    net->rtnetwork = nw;
+    bindInterface(net, nw);
     NWnode *node = nw->nodes[net->nodeNbr];
     if (net->transmitpower != NOT_SET) node->transmitpower = net->transmitpower;
     if (net->predelay != NOT_SET) node->predelay = net->predelay;
@@ -831,8 +824,7 @@ mxArray *state() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   bool outOfMemory = false;
   try {
     if (nrhs < 1) fail("a verb is needed");

@@ -74,7 +74,12 @@ static void followInstances() {
 class Entry {
  public:
   Entry() = default;
-  ~Entry() { followInstances(); }
+  ~Entry() {
+    // What a method set aside may run user code as it goes: nothing of the
+    // entry is used after it.
+    releaseHeldGlobals();
+    followInstances();
+  }
   Entry(const Entry &) = delete;
   Entry &operator=(const Entry &) = delete;
 };
@@ -396,8 +401,7 @@ extern "C" __attribute__((visibility("default"))) const SfunMethods brannic_bloc
     BRANNIC_MAX_PORTS,       sfun_glue::findInstance,  sfun_glue::direct::zc,  sfun_glue::direct::out,
     sfun_glue::direct::finish};
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
-                                                                    int nrhs, const mxArray *prhs[]) {
+void moduleEntry(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   using namespace sfun_glue;
   Entry entry;
   char verb[16] = "";

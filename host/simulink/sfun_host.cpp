@@ -90,8 +90,7 @@ void callVerb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[],
-                                                                    int nrhs, const mxArray *prhs[]) {
+void moduleEntry(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   // The handles, the running blocks and the UserData must outlive any clear,
   // and a running loop's code any munlock.
   keepImageForGood();

@@ -5,8 +5,7 @@
 #include "audit.h"
 #include "mex.h"
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int,
-                                                                    const mxArray *[]) {
+void moduleEntry(int, mxArray *plhs[], int, const mxArray *[]) {
   typedef long (*Reader)(int);
   Reader live = reinterpret_cast<Reader>(dlsym(RTLD_DEFAULT, "brannic_audit_live"));
   Reader under = reinterpret_cast<Reader>(dlsym(RTLD_DEFAULT, "brannic_audit_underflows"));

@@ -6,7 +6,7 @@
 // It never sets a third result.
 #include "mex.h"
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int nlhs, mxArray *plhs[], int, const mxArray *[]) {
+void moduleEntry(int nlhs, mxArray *plhs[], int, const mxArray *[]) {
   plhs[0] = mxCreateDoubleScalar(0.0);
   if (nlhs >= 2) plhs[1] = mxCreateDoubleScalar(nlhs);
 }

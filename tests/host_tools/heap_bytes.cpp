@@ -8,7 +8,7 @@
 
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int, const mxArray *[]) {
+void moduleEntry(int, mxArray *plhs[], int, const mxArray *[]) {
   double n;
   if (__sanitizer_get_current_allocated_bytes) {
     n = static_cast<double>(__sanitizer_get_current_allocated_bytes());

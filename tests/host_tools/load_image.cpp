@@ -7,7 +7,7 @@
 
 #include "mex.h"
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *[], int nrhs, const mxArray *prhs[]) {
   if (nrhs != 1 || !mxIsChar(prhs[0])) mexErrMsgTxt("load_image takes a file");
   char *file = mxArrayToString(prhs[0]);
   void *image = dlopen(file, RTLD_NOW | RTLD_LOCAL);

@@ -71,8 +71,7 @@ mxArray *frames(List *q) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   char verb[16] = "";
   if (nrhs < 2 || !mxIsChar(prhs[0])) mexErrMsgTxt("nwprobe: verb and network expected");
   mxGetString(prhs[0], verb, sizeof verb);

@@ -26,8 +26,7 @@ RTnetwork *network(const mxArray *a) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   char verb[16] = "";
   if (nrhs < 3 || !mxIsChar(prhs[0])) mexErrMsgTxt("ifaceprobe: verb, network and value expected");
   mxGetString(prhs[0], verb, sizeof verb);

@@ -171,8 +171,7 @@ void send(RTnetwork *nw, int nrhs, const mxArray *prhs[]) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   char verb[16] = "";
   if (nrhs < 1 || !mxIsChar(prhs[0]) || mxGetString(prhs[0], verb, sizeof verb) != 0)
     mexErrMsgTxt("wired_probe: verb expected");

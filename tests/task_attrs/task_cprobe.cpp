@@ -6,9 +6,9 @@
 //                                     its MATLAB data is dropped
 //   r = task_cprobe('getdata', name)  the C-level bnGetData: 1 for the
 //                                     marker, 0 for NULL
-#define mexFunction bnGetDataHostEntry
+#define moduleEntry bnGetDataHostEntry
 #include "task/bnGetData.cpp"
-#undef mexFunction
+#undef moduleEntry
 
 #include <string>
 
@@ -26,8 +26,7 @@ UserTask *task(const mxArray *a) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nrhs != 2 || !mxIsChar(prhs[0]) || !mxIsChar(prhs[1])) mexErrMsgTxt("task_cprobe: verb, name");
   if (!bindKernel()) mexErrMsgTxt("task_cprobe: no kernel");
   char verb[NAME_LENGTH];

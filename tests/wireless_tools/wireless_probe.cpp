@@ -70,8 +70,7 @@ void put(mxArray *s, const char *f, double v) { put(s, f, mxCreateDoubleScalar(v
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void mexFunction(int, mxArray *plhs[], int nrhs,
-                                                                    const mxArray *prhs[]) {
+void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   char verb[16] = "";
   if (nrhs < 1 || !mxIsChar(prhs[0]) || mxGetString(prhs[0], verb, sizeof verb) != 0)
     mexErrMsgTxt("wireless_probe: verb expected");
