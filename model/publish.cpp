@@ -4,6 +4,7 @@
 
 #include "callout.h"
 #include "mex.h"
+#include "value.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void withdrawAddress(const char *name, const void *record) {
 }
 
 void removeGlobal(const char *name) {
+  // Its value goes at the end of the entry point, not inside the clear.
+  holdGlobal(name);
   mxArray *args[2] = {mxCreateString("global"), mxCreateString(name)};
   mxArray *failed = callOctaveTrapped(0, nullptr, 2, args, "clear");
   for (mxArray *a : args) mxDestroyArray(a);

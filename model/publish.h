@@ -10,7 +10,8 @@ void withdrawAddress(const char *name, const void *record);
 // Removes the global through Octave's "clear" (callout.h), whose errors are
 // dropped. That runs user code (a function of the user's in its place), so
 // it comes last, when nothing is left to free: an interrupt raised there
-// goes on to the host.
+// goes on to the host. The global's value is held (value.h: holdGlobal), so
+// that no delete method of the user's runs inside the clear.
 void removeGlobal(const char *name);
 
 #endif
