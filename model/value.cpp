@@ -33,6 +33,10 @@ bool isPlainStruct(const mxArray *a) { return mxIsStruct(a) && mxGetClassID(a) =
 
 // A cell or struct array of its own, whose elements are copies.
 mxArray *containerCopy(const mxArray *a) {
+  // The host keeps a block for good when a container it has not yet turned
+  // into its own array is asked its dimensions first; reading its data
+  // turns it over at no cost.
+  (void)mxGetData(a);
   mwSize nd = mxGetNumberOfDimensions(a);
   const mwSize *dims = mxGetDimensions(a);
   size_t n = mxGetNumberOfElements(a);

@@ -1,19 +1,19 @@
 // The block host's registry: block handles, the block whose method runs, and each block's UserData.
+//
+// All three live in the process library (model/process.h), so that every
+// copy of the modules in one process hands out distinct handles and finds
+// the same UserData.
 #include "block_registry.h"
 
-#include <map>
-#include <vector>
+#include <new>
 
 #include "audit.h"
+#include "process.h"
 #include "value.h"
 
 namespace sfun_host {
 
 namespace {
-
-double lastHandle = 0.0;
-std::vector<double> running;           // handles of the blocks whose methods run
-std::map<double, mxArray *> kept;      // UserData, kept with value.h
 
 // UserData outlives the blocks by design: the audit, which counts what the
 // system's records leave behind, does not count it.
@@ -24,42 +24,38 @@ mxArray *keepUserData(const mxArray *v) {
 }
 
 void dropUserData(mxArray *k) {
+  if (!k) return;
   auditCount(AUDIT_MXARRAY, 1);
   dropValue(k);
 }
 
 }  // namespace
 
-double newBlockHandle() { return lastHandle += 1.0; }
+double newBlockHandle() { return brannic_block_new_handle(); }
 
 mxArray *currentBlock() {
-  return running.empty() ? mxCreateDoubleMatrix(0, 0, mxREAL) : mxCreateDoubleScalar(running.back());
+  double h = 0.0;
+  return brannic_block_current(&h) ? mxCreateDoubleScalar(h) : mxCreateDoubleMatrix(0, 0, mxREAL);
 }
 
-CurrentBlock::CurrentBlock(double h) { running.push_back(h); }
+CurrentBlock::CurrentBlock(double h) { brannic_block_enter(h); }
 
-CurrentBlock::~CurrentBlock() { running.pop_back(); }
+CurrentBlock::~CurrentBlock() { brannic_block_leave(); }
 
 void setUserData(double h, const mxArray *value) {
   mxArray *copy = keepUserData(value);
-  auto it = kept.find(h);
-  if (it == kept.end()) {
-    try {
-      kept[h] = copy;
-    } catch (...) {
-      dropUserData(copy);
-      throw;
-    }
-    return;
+  void *old = brannic_userdata_swap(h, copy);
+  if (old == copy) {
+    dropUserData(copy);
+    throw std::bad_alloc();
   }
-  mxArray *old = it->second;
-  it->second = copy;
-  dropUserData(old);
+  // Last: a delete method of the old value may set UserData again.
+  dropUserData(static_cast<mxArray *>(old));
 }
 
 mxArray *userData(double h) {
-  auto it = kept.find(h);
-  return it == kept.end() ? mxCreateDoubleMatrix(0, 0, mxREAL) : handOut(it->second);
+  mxArray *v = static_cast<mxArray *>(brannic_userdata(h));
+  return v ? handOut(v) : mxCreateDoubleMatrix(0, 0, mxREAL);
 }
 
 }  // namespace sfun_host

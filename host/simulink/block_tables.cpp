@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "module.h"
+#include "process.h"
 
 namespace sfun_host {
 
@@ -28,6 +29,7 @@ const char *const OTHER_DRIVER = "its module was built for another driver";
 struct TableHead {
   char tag[16];
   uint32_t version, tableSize, simStructSize, maxPorts;
+  char sources[32];
 };
 static_assert(offsetof(SfunMethods, find) >= sizeof(TableHead), "the head comes first");
 
@@ -146,7 +148,8 @@ class Symbols {
     uint32_t head[4];  // buckets, first hashed symbol, bloom words, bloom shift
     if (!read(gnuHash_, &head)) return false;
     uint32_t nbuckets = head[0], symoffset = head[1], bloomWords = head[2], shift = head[3];
-    if (nbuckets == 0 || bloomWords == 0) return false;
+    // A shift as wide as the hash is no table a linker writes.
+    if (nbuckets == 0 || bloomWords == 0 || shift >= 32) return false;
     const unsigned bits = sizeof(ElfW(Addr)) * 8;
     uint32_t h = gnuHash(name);
     uintptr_t bloom = gnuHash_ + sizeof head;
@@ -214,11 +217,15 @@ Verdict judge(const Image &image, const SfunMethods **table) {
   TableHead head;
   std::memcpy(&head, reinterpret_cast<const void *>(p), sizeof head);
   if (std::memcmp(head.tag, SFUN_METHODS_TAG, sizeof head.tag) != 0) return NO_TABLE;
+  char sources[sizeof head.sources] = BRANNIC_SOURCES_ID;
   if (s.st_size != sizeof(SfunMethods) || head.version != SFUN_METHODS_VERSION ||
       head.tableSize != sizeof(SfunMethods) || head.simStructSize != sizeof(SimStruct) ||
-      head.maxPorts != BRANNIC_MAX_PORTS)
+      head.maxPorts != BRANNIC_MAX_PORTS || std::memcmp(head.sources, sources, sizeof sources) != 0)
     return FOR_OTHER_DRIVER;
-  *table = reinterpret_cast<const SfunMethods *>(p);
+  const SfunMethods *t = reinterpret_cast<const SfunMethods *>(p);
+  // A method that is not there would be called all the same.
+  if (!t->find || !t->zeroCrossings || !t->outputs || !t->terminate || !t->call) return NO_TABLE;
+  *table = t;
   return USABLE;
 }
 
@@ -282,6 +289,20 @@ void *referenceTableImage(const FoundTable &t) {
     return nullptr;
   }
   return ref;
+}
+
+const SfunMethods *ownerTable(const std::string &module, double handle, void **ref) {
+  *ref = nullptr;
+  const void *owner = brannic_block_owner(handle);
+  if (!owner) return nullptr;
+  std::vector<FoundTable> found;
+  if (!findTables(module, &found).empty()) return nullptr;
+  for (const FoundTable &t : found) {
+    if (t.methods != owner) continue;
+    *ref = referenceTableImage(t);
+    return *ref ? t.methods : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace sfun_host

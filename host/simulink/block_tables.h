@@ -26,6 +26,12 @@ std::string findTables(const std::string &module, std::vector<FoundTable> *found
 // image loaded there still contains `methods`; NULL otherwise.
 void *referenceTableImage(const FoundTable &t);
 
+// The table, among those of the loaded images of <module>, of the module
+// whose instance has that handle (the process library knows it), with a
+// reference to its image in *ref; NULL when no such image is loaded or none
+// has a live block of that handle.
+const SfunMethods *ownerTable(const std::string &module, double handle, void **ref);
+
 }  // namespace sfun_host
 
 #endif

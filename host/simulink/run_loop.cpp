@@ -11,6 +11,7 @@
 #include "block_registry.h"
 #include "callout.h"
 #include "module.h"
+#include "process.h"
 #include "text.h"
 #include "value.h"
 
@@ -176,13 +177,20 @@ std::string Run::takeBlocks() {
                            BLOCK_HANDLE_EXPECTED);
     else
       refusal = takeTable(b);
+    // One block twice would run as two: two inputs a pass, twice the methods.
+    for (size_t k = 0; refusal.empty() && k + 1 < blocks_.size(); k++) {
+      const ListedBlock &o = blocks_[k].listed;
+      if (o.named && o.validHandle && o.handle == l.handle && blocks_[k].methods == b.methods)
+        refusal = formatText("sim_blocks: blocks %d and %d of BLOCKS are the same block ('%s', handle %.17g)", o.index,
+                             l.index, l.module.c_str(), l.handle);
+    }
     if (first.empty()) first = refusal;
   }
   return first;
 }
 
-// The table of the block's module that knows its handle, from an image
-// to which the run has taken a reference.
+// The table of the module whose block the handle is (the process library
+// knows which), from an image to which the run has taken a reference.
 std::string Run::takeTable(Block &b) {
   const ListedBlock &l = b.listed;
   size_t m = 0;
@@ -195,8 +203,9 @@ std::string Run::takeTable(Block &b) {
   const Module &mod = modules_[m];
   if (!mod.refusal.empty())
     return formatText("sim_blocks: block %d of BLOCKS ('%s'): %s", l.index, l.module.c_str(), mod.refusal.c_str());
+  const void *owner = brannic_block_owner(l.handle);
   for (const FoundTable &t : mod.tables) {
-    if (!t.methods->find(l.handle)) continue;
+    if (t.methods != owner || !t.methods->find(l.handle)) continue;
     bool held = false;
     for (const Held &h : held_) held = held || h.methods == t.methods;
     if (!held) {

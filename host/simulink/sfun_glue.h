@@ -1,10 +1,12 @@
 // Host glue of a block module: its driver calls, instances and method table.
 //
 // Included once, at the end of the block's source, after its methods. The
-// module's mexFunction takes the driver's calls (see sfun_start.m and its
+// module's host entry takes the driver's calls (see sfun_start.m and its
 // siblings) and runs the block's methods on one SimStruct per block
-// instance; the module also exports the same methods to the driver's loop
-// as its table brannic_block_methods (sfun_methods.h).
+// instance; the module also exports the same methods and calls to the
+// driver as its table brannic_block_methods (sfun_methods.h), and registers
+// each instance's handle with that table in the process library, so that
+// the driver reaches every block through the image that started it.
 //
 //   msg       = module ('start', handle, params)
 //   [msg, zc] = module ('zc', handle, t, u1, ..., uk)
@@ -13,10 +15,11 @@
 //   n         = module ('count')            % live instances of this module
 //
 // msg is '' or the error status a method left; the instance is gone then.
-// A handle is a finite, integer-valued real scalar (block_handle.h). While a
-// method of an instance runs (a block's callout to user code may come back
-// here), that instance is neither terminated nor entered again: the call is
-// refused with an error and the instance goes on.
+// A handle is a finite, integer-valued real scalar (block_handle.h) that
+// no other instance in the process holds. While a method of an instance
+// runs (a block's callout to user code may come back here), that instance
+// is neither terminated nor entered again: the call is refused with an
+// error and the instance goes on.
 //
 // The module's code stays while it has live instances: the glue then keeps
 // a reference to its own image (model/module.h), taken as soon as a start
@@ -46,7 +49,9 @@
 #include "audit.h"
 #include "block_handle.h"
 #include "memory.h"
+#include "entry.h"
 #include "module.h"
+#include "process.h"
 #include "sfun_methods.h"
 #include "text.h"
 #include "value.h"
@@ -54,9 +59,18 @@
 #define BRANNIC_STR2(x) #x
 #define BRANNIC_STR(x) BRANNIC_STR2(x)
 
+extern "C" __attribute__((visibility("default"))) const SfunMethods brannic_block_methods;
+
 namespace sfun_glue {
 
 static std::map<double, SimStruct *> instances;
+
+// A call refused: its text, without the module's name.
+struct Refusal {
+  std::string text;
+};
+
+[[noreturn]] static void refuse(const std::string &text) { throw Refusal{text}; }
 
 static void *imageRef = nullptr;  // ours while instances live
 
@@ -125,6 +139,7 @@ static void freeInstance(SimStruct *S) {
 
 static void forget(SimStruct *S) {
   instances.erase(S->handle);
+  brannic_block_unregister(S->handle, &brannic_block_methods);
   freeInstance(S);
 }
 
@@ -203,7 +218,7 @@ static bool allocatePorts(SimStruct *S) {
 
 static double handleArg(const mxArray *h) {
   double v = 0.0;
-  if (!readBlockHandle(h, &v)) mexErrMsgTxt(BLOCK_HANDLE_EXPECTED);
+  if (!readBlockHandle(h, &v)) refuse(BLOCK_HANDLE_EXPECTED);
   return v;
 }
 
@@ -215,7 +230,7 @@ static SimStruct *findInstance(double handle) {
 
 static SimStruct *lookup(const mxArray *h) {
   SimStruct *S = findInstance(handleArg(h));
-  if (!S) mexErrMsgTxt("no such block (terminated or never started)");
+  if (!S) refuse("no such block (terminated or never started)");
   return S;
 }
 
@@ -262,7 +277,7 @@ static std::string setUp(SimStruct *S) {
 }
 
 static std::string start(double handle, const mxArray *params) {
-  if (instances.count(handle)) mexErrMsgTxt("block handle already in use");
+  if (instances.count(handle) || brannic_block_owner(handle)) refuse("block handle already in use");
   SimStruct *S = new SimStruct();
   std::memset(static_cast<void *>(S), 0, sizeof(*S));
   S->blockName = BRANNIC_STR(S_FUNCTION_NAME);
@@ -274,6 +289,11 @@ static std::string start(double handle, const mxArray *params) {
   } catch (...) {
     freeInstance(S);
     throw;
+  }
+  if (!brannic_block_register(handle, &brannic_block_methods)) {
+    instances.erase(handle);
+    freeInstance(S);
+    throw std::bad_alloc();
   }
   followInstances();
   try {
@@ -331,13 +351,12 @@ static mxArray *rowVector(const double *v, int n) {
 static std::string zeroCrossings(SimStruct *S, int nrhs, const mxArray *prhs[], mxArray **result) {
   int k = nrhs - 3;
   if (k != S->numInputPorts)
-    mexErrMsgTxt(formatText("%d input port signal(s) expected, %d given", S->numInputPorts, k).c_str());
+    refuse(formatText("%d input port signal(s) expected, %d given", S->numInputPorts, k));
   for (int p = 0; p < k; p++) {
     const mxArray *u = prhs[3 + p];
     uint64_t width = S->inputWidth[p] > 0 ? S->inputWidth[p] : 0;
     if (!mxIsDouble(u) || mxIsComplex(u) || mxIsSparse(u) || mxGetNumberOfElements(u) != width)
-      mexErrMsgTxt(
-          formatText("input port %d takes a real double vector of %d element(s)", p + 1, S->inputWidth[p]).c_str());
+      refuse(formatText("input port %d takes a real double vector of %d element(s)", p + 1, S->inputWidth[p]));
   }
   for (int p = 0; p < k; p++)
     if (S->inputWidth[p] > 0)
@@ -394,48 +413,40 @@ static const char *finish(SimStruct *S) {
 
 static bool isVerb(const char *verb, const char *name) { return std::strcmp(verb, name) == 0; }
 
-}  // namespace sfun_glue
-
-extern "C" __attribute__((visibility("default"))) const SfunMethods brannic_block_methods = {
-    SFUN_METHODS_TAG,        SFUN_METHODS_VERSION,     sizeof(SfunMethods),    sizeof(SimStruct),
-    BRANNIC_MAX_PORTS,       sfun_glue::findInstance,  sfun_glue::direct::zc,  sfun_glue::direct::out,
-    sfun_glue::direct::finish};
-
-void moduleEntry(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
-  using namespace sfun_glue;
-  Entry entry;
+// The module's calls, as its host entry and its table's call take them;
+// a refusal is thrown as Refusal.
+static void dispatch(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   char verb[16] = "";
   if (nrhs < 1 || !mxIsChar(prhs[0]) || mxGetString(prhs[0], verb, sizeof verb) != 0)
-    mexErrMsgTxt("this block runs under the block driver (sfun_start)");
+    refuse("this block runs under the block driver (sfun_start)");
   if (isVerb(verb, "count")) {
     plhs[0] = mxCreateDoubleScalar(static_cast<double>(instances.size()));
     return;
   }
-  if (nrhs < 2) mexErrMsgTxt(BLOCK_HANDLE_EXPECTED);
+  if (nrhs < 2) refuse(BLOCK_HANDLE_EXPECTED);
   std::string msg;
   mxArray *result = nullptr;
   bool known = true;
   try {
     if (isVerb(verb, "start")) {
-      if (nrhs != 3 || !mxIsCell(prhs[2]))
-        mexErrMsgTxt("start takes a handle and a cell array of parameters");
+      if (nrhs != 3 || !mxIsCell(prhs[2])) refuse("start takes a handle and a cell array of parameters");
       msg = start(handleArg(prhs[1]), prhs[2]);
     } else if (isVerb(verb, "zc")) {
       SimStruct *S = lookup(prhs[1]);
       if (nrhs < 3 || !mxIsDouble(prhs[2]) || mxGetNumberOfElements(prhs[2]) != 1)
-        mexErrMsgTxt("zc takes a handle, a time and the inputs");
-      if (S->busy) mexErrMsgTxt(busyText(S).c_str());
+        refuse("zc takes a handle, a time and the inputs");
+      if (S->busy) refuse(busyText(S));
       msg = zeroCrossings(S, nrhs, prhs, &result);
     } else if (isVerb(verb, "outputs")) {
       SimStruct *S = lookup(prhs[1]);
       if (nrhs != 3 || !mxIsDouble(prhs[2]) || mxGetNumberOfElements(prhs[2]) != 1)
-        mexErrMsgTxt("outputs takes a handle and a time");
-      if (S->busy) mexErrMsgTxt(busyText(S).c_str());
+        refuse("outputs takes a handle and a time");
+      if (S->busy) refuse(busyText(S));
       msg = outputs(S, mxGetScalar(prhs[2]), &result);
     } else if (isVerb(verb, "terminate")) {
-      if (nrhs != 2) mexErrMsgTxt("terminate takes a handle");
+      if (nrhs != 2) refuse("terminate takes a handle");
       SimStruct *S = findInstance(handleArg(prhs[1]));
-      if (S && S->busy) mexErrMsgTxt(busyText(S).c_str());
+      if (S && S->busy) refuse(busyText(S));
       if (S) msg = terminate(S);  // a second call does nothing
     } else {
       known = false;
@@ -443,10 +454,48 @@ void moduleEntry(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   } catch (const std::bad_alloc &) {
     msg = "Out of memory";
   }
-  if (!known) mexErrMsgTxt("unknown block driver call");
+  if (!known) refuse("unknown block driver call");
   plhs[0] = mxCreateString(msg.c_str());
-  if (nlhs > 1) plhs[1] = result ? result : mxCreateDoubleMatrix(0, 0, mxREAL);
-  else if (result) mxDestroyArray(result);
+  if (nlhs > 1)
+    plhs[1] = result ? result : mxCreateDoubleMatrix(0, 0, mxREAL);
+  else if (result)
+    mxDestroyArray(result);
+}
+
+namespace direct {
+
+static const char *call(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  Entry entry;
+  try {
+    dispatch(nlhs, plhs, nrhs, prhs);
+  } catch (const Refusal &r) {
+    return answer(r.text);
+  } catch (const std::bad_alloc &) {
+    return answer("Out of memory");
+  }
+  return nullptr;
+}
+
+}  // namespace direct
+
+}  // namespace sfun_glue
+
+extern "C" __attribute__((visibility("default"))) const SfunMethods brannic_block_methods = {
+    SFUN_METHODS_TAG,           SFUN_METHODS_VERSION,     sizeof(SfunMethods),      sizeof(SimStruct),
+    BRANNIC_MAX_PORTS,          BRANNIC_SOURCES_ID,       sfun_glue::findInstance,  sfun_glue::direct::zc,
+    sfun_glue::direct::out,     sfun_glue::direct::finish, sfun_glue::direct::call};
+
+void moduleEntry(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  std::string refusal;
+  {
+    sfun_glue::Entry entry;
+    try {
+      sfun_glue::dispatch(nlhs, plhs, nrhs, prhs);
+    } catch (const sfun_glue::Refusal &r) {
+      refusal = r.text;
+    }
+  }
+  if (!refusal.empty()) mexErrMsgTxt(refusal.c_str());
 }
 
 #endif

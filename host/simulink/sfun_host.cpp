@@ -2,7 +2,8 @@
 //
 //   h = sfun_host ('new')                    % a fresh block handle
 //   varargout = sfun_host ('call', h, module, verb, args...)
-//                                            % module (verb, h, args...) with gcbh = h
+//                                            % module (verb, h, args...) with gcbh = h,
+//                                            % through the image whose block h is
 //   h = sfun_host ('current')                % the block whose method runs; [] if none
 //   sfun_host ('set', h, value), v = sfun_host ('get', h)   % a block's UserData
 //   [trace, state, stats] = sfun_host ('run', blocks, stoptime, userfcn, state, options...)
@@ -17,6 +18,7 @@
 
 #include "block_handle.h"
 #include "block_registry.h"
+#include "block_tables.h"
 #include "callout.h"
 #include "mex.h"
 #include "module.h"
@@ -85,7 +87,26 @@ void callVerb(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   for (int i = 4; i < nrhs; i++) args.push_back(const_cast<mxArray *>(prhs[i]));
   int nout = nlhs > 0 ? nlhs : 1;
   CurrentBlock c(h);
-  callOctave(nout, plhs, static_cast<int>(args.size()), args.data(), module.c_str());
+  // A live block is reached through the image that started it; any other
+  // call (a start, a block gone) goes to the module Octave finds by name,
+  // which answers for itself.
+  void *ref = nullptr;
+  const SfunMethods *owner = ownerTable(module, h, &ref);
+  if (!owner) {
+    callOctave(nout, plhs, static_cast<int>(args.size()), args.data(), module.c_str());
+    return;
+  }
+  std::string refusal;
+  try {
+    const char *r = owner->call(nout, plhs, static_cast<int>(args.size()), const_cast<const mxArray **>(args.data()));
+    if (r) refusal = r;
+  } catch (...) {
+    dropImageReference(ref);
+    throw;
+  }
+  // The text is the module's: taken before the module may go.
+  dropImageReference(ref);
+  if (!refusal.empty()) raiseExact(module + ": " + refusal);
 }
 
 }  // namespace

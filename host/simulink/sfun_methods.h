@@ -14,6 +14,11 @@
 // error status (the instance is gone then, terminated when it asks for it)
 // or a refusal (the instance untouched). The text lives until the module's
 // next call.
+//
+// A block module registers each instance's handle with its table in the
+// process library (model/process.h), so that the driver reaches a block
+// through the very image that started it, whichever copy of the module
+// Octave would find by name.
 #ifndef BRANNIC_SFUN_METHODS_H
 #define BRANNIC_SFUN_METHODS_H
 
@@ -21,7 +26,9 @@
 
 #include "simstruc.h"
 
-#define SFUN_METHODS_VERSION 3
+#include "sources_id.h"
+
+#define SFUN_METHODS_VERSION 4
 #define SFUN_METHODS_TAG "brannic block\0\0"
 #define SFUN_METHODS_SYMBOL "brannic_block_methods"
 
@@ -31,6 +38,7 @@ struct SfunMethods {
   uint32_t tableSize;          // sizeof (SfunMethods)
   uint32_t simStructSize;      // sizeof (SimStruct)
   uint32_t maxPorts;           // BRANNIC_MAX_PORTS
+  char sources[32];            // BRANNIC_SOURCES_ID, zero-filled
   // The instance of this module with that handle; NULL when there is none
   // (also for a value that is no handle).
   SimStruct *(*find)(double handle);
@@ -40,6 +48,10 @@ struct SfunMethods {
   const char *(*outputs)(SimStruct *S, double t);
   // Terminates the instance; it is gone afterwards.
   const char *(*terminate)(SimStruct *S);
+  // The module's own call (verb, handle, args...), as its host entry takes
+  // it, with the outputs into plhs; NULL, or the text of a refusal without
+  // the module's name, which the caller raises.
+  const char *(*call)(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
 };
 
 #endif

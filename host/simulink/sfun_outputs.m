@@ -4,7 +4,7 @@
 ## one row vector per output port.
 ## @end deftypefn
 function y = sfun_outputs (blk, t)
-  [msg, y] = feval (blk.name, "outputs", blk.handle, t);
+  [msg, y] = sfun_host ("call", blk.handle, blk.name, "outputs", t);
   if (! isempty (msg))
     error ("%s", msg);
   endif

@@ -4,7 +4,7 @@
 ## method and return the zero-crossing vector.
 ## @end deftypefn
 function zc = sfun_zc (blk, t, varargin)
-  [msg, zc] = feval (blk.name, "zc", blk.handle, t, varargin{:});
+  [msg, zc] = sfun_host ("call", blk.handle, blk.name, "zc", t, varargin{:});
   if (! isempty (msg))
     error ("%s", msg);
   endif
