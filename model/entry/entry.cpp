@@ -2,6 +2,7 @@
 // otherwise than the process library's never shares state with it.
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,7 +22,11 @@ bool matched = false;
 [[noreturn]] void refuse() {
   Dl_info info;
   std::string where = "?";
-  if (dladdr(reinterpret_cast<void *>(&brannic_process_sources), &info) && info.dli_fname) where = info.dli_fname;
+  if (dladdr(reinterpret_cast<void *>(&brannic_process_sources), &info) && info.dli_fname) {
+    char *full = realpath(info.dli_fname, nullptr);
+    where = full ? full : info.dli_fname;
+    free(full);
+  }
   std::string text = "this module was built from other sources than the process library loaded from " + where +
                      "; start a new Octave to use it";
   mexErrMsgTxt(text.c_str());

@@ -30,7 +30,8 @@
 
 %!function load_fakes ()
 %!  ## Loads the modules whose tables must be refused, without calling them.
-%!  for f = {"tag", "version", "simstruct", "tablesize", "ports", "big", "small", "function", "misaligned", "outside"}
+%!  for f = {"tag", "version", "simstruct", "tablesize", "ports", "big", "small", "function", "misaligned", "outside", ...
+%!           "sources", "null", "shift"}
 %!    load_image (file_in_loadpath (["fake_" f{1} ".mex"]));
 %!  endfor
 %!endfunction
@@ -52,8 +53,9 @@
 %! other = "its module was built for another driver";
 %! cases = {"numel", none; "exist", none; "sfun_start", none; "heap_bytes", none; "kernel_standin", none;
 %!          "no_such_module", none; "fake_tag", none; "fake_small", none; "fake_function", none;
-%!          "fake_misaligned", none; "fake_outside", none; "fake_version", other; "fake_simstruct", other;
-%!          "fake_tablesize", other; "fake_ports", other; "fake_big", other; repmat("m", 1, 600), none};
+%!          "fake_misaligned", none; "fake_outside", none; "fake_null", none; "fake_shift", none;
+%!          "fake_version", other; "fake_simstruct", other; "fake_tablesize", other; "fake_ports", other;
+%!          "fake_big", other; "fake_sources", other; repmat("m", 1, 600), none};
 %! for k = 1:rows (cases)
 %!   b = live ();
 %!   msg = run_error ({struct("name", cases{k, 1}, "handle", b.handle), b}, 1);
@@ -320,3 +322,18 @@
 %! assert (s, 3);
 %! assert (tr.t, [0; 1]);
 %! assert (counting_block ("count"), 0);
+
+%!test
+%! ## a block listed twice would run as two blocks: the run is refused before
+%! ## any method runs, naming both places, and every block given ends once
+%! ## (the counting block's terminate records [outputs zero_crossings])
+%! cases = {[1 2 1], 1, 3; [2 1 1], 2, 3; [1 1 2 1], 1, 2};
+%! for k = 1:rows (cases)
+%!   b = {sfun_start("counting_block", {}), live()};
+%!   msg = run_error (b(cases{k, 1}), 1);
+%!   assert (msg, sprintf ("sim_blocks: blocks %d and %d of BLOCKS are the same block ('counting_block', handle %d)",
+%!                         cases{k, 2}, cases{k, 3}, b{1}.handle));
+%!   assert ([counting_block("count") bnnetwork("count")], [0 0]);
+%!   assert (sfun_userdata (b{1}), [0 0]);
+%! endfor
+%! assert_no_live_records ();

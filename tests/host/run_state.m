@@ -36,3 +36,25 @@
 %!   endfor
 %! endfor
 %! assert_no_live_records ();
+
+%!function [u, s, tn] = keeps (t, y, s)
+%!  u = 0;
+%!  tn = [];
+%!endfunction
+
+%!test
+%! ## a run's state, whatever its class, costs no heap once the run has ended:
+%! ## 300 runs with a cell or a struct state keep what runs with a number keep
+%! ## (the blocks' UserData, kept by design)
+%! states = {1, {1, [2 3], "x"}, struct("a", {1, 2}, "b", "y"), {}};
+%! per_run = zeros (size (states));
+%! for k = 1:numel (states)
+%!   sim_blocks (sfun_start ("counting_block", {}), 0.5, @keeps, states{k});
+%!   before = heap_bytes ();
+%!   for r = 1:300
+%!     [~, s] = sim_blocks (sfun_start ("counting_block", {}), 0.5, @keeps, states{k});
+%!   endfor
+%!   per_run(k) = (heap_bytes () - before) / 300;
+%!   assert (isequal (s, states{k}));
+%! endfor
+%! assert (all (per_run(2:end) - per_run(1) < 4), "bytes per run: %s", mat2str (per_run, 4));
