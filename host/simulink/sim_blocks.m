@@ -66,10 +66,12 @@
 ## @var{blocks} that is no live block of a block module (a handle that is
 ## no finite, integer-valued real scalar, a name that is no text, a module
 ## of which no image is loaded or whose image exports no method table of
-## this driver, a block already terminated) ends the run before it starts
-## with an error that names the block, such as
-## @qcode{"sim_blocks: block 1 of BLOCKS ('numel'): not a block module"};
-## the driver calls no function of that name to find out.  A
+## this driver, a block already terminated, a block listed twice) ends the
+## run before it starts with an error that names the block, such as
+## @qcode{"sim_blocks: block 1 of BLOCKS ('numel'): not a block module"} or
+## @qcode{"sim_blocks: blocks 1 and 3 of BLOCKS are the same block
+## ('bnnetwork', handle 4)"}; the driver calls no function of that name to
+## find out.  A
 ## @var{userfcn} whose results Octave cannot count ends the run before any
 ## block method runs: a built-in function (@qcode{"sim_blocks: USERFCN
 ## @@sin is a built-in function; give a function of your own that calls

@@ -8,8 +8,9 @@
 
 #define BRANNIC_MAX_PORTS 8
 
-// Option bits. The driver calls the terminate method after an error for a
-// block that sets SS_OPTION_CALL_TERMINATE_ON_EXIT.
+// Option bits. The glue (sfun_glue.h) calls the terminate method of a block
+// that sets SS_OPTION_CALL_TERMINATE_ON_EXIT when a method fails once its
+// start method has run.
 #define SS_OPTION_EXCEPTION_FREE_CODE 0x00000100u
 #define SS_OPTION_CALL_TERMINATE_ON_EXIT 0x00200000u
 

@@ -12,10 +12,14 @@
 ##
 ## @table @asis
 ## @item @qcode{"new"}
-## A fresh block handle (1, 2, @dots{}; never given twice).
+## A fresh block handle (1, 2, @dots{}; never given twice in the process,
+## whichever copy of the modules' folder hands it out).
 ## @item @qcode{"call"}
 ## Calls @code{@var{module} (@var{verb}, @var{h}, @dots{})} with @code{gcbh}
-## answering @var{h} meanwhile, and returns its results.
+## answering @var{h} meanwhile, and returns its results.  A live block is
+## reached through the loaded image of @var{module} that started it, even
+## when another copy of the module comes first on the path; any other call
+## (a start, a block that is gone) goes to the module Octave finds by name.
 ## @item @qcode{"current"}
 ## The handle of the block whose method runs, @code{[]} when none does.
 ## @item @qcode{"set"}, @qcode{"get"}
@@ -28,9 +32,10 @@
 ## the same texts.  It calls no block module: it finds a block's method
 ## table in an image of the module that is already loaded (a file named
 ## @file{@var{module}.mex}), through that image's own symbol table, and
-## takes it only when the table lies in that image and its tag, version
-## and sizes match; of several loaded images of that name it takes the one
-## whose table knows the block.  It keeps a reference to each image it
+## takes it only when the table lies in that image, its tag, version,
+## sizes and sources match and none of its methods is missing; of several
+## loaded images of that name it takes the one that started the block.  A
+## block listed twice is refused.  It keeps a reference to each image it
 ## takes until every block has ended, runs the blocks' methods through the
 ## tables, calls
 ## @var{userfcn} once per pass, and terminates every live block it was
@@ -39,8 +44,9 @@
 ## @end table
 ##
 ## A handle that is no finite, integer-valued real scalar is refused with
-## an error by every verb that takes one.  The module keeps itself loaded,
-## so handles and @code{UserData} outlive @code{clear} (and
-## @code{munlock}).
+## an error by every verb that takes one.  Handles, the running block and
+## @code{UserData} live in the process library that every module shares,
+## so they outlive @code{clear} (and @code{munlock}) and every copy of this
+## module sees the same.
 ## @seealso{sim_blocks, sfun_start, gcbh}
 ## @end deftypefn
