@@ -120,7 +120,13 @@ BRANNIC_EXPORT int brannic_binding_holds(const void *iface, const void *network)
 
 BRANNIC_EXPORT void brannic_binding_forget(const void *iface) { bindings().erase(iface); }
 
-BRANNIC_EXPORT double brannic_block_new_handle(void) { return lastHandle += 1.0; }
+BRANNIC_EXPORT double brannic_block_new_handle(void) {
+  // A handle that a caller chose for a start of its own is taken already.
+  do {
+    lastHandle += 1.0;
+  } while (blocks().count(lastHandle) || userData().count(lastHandle));
+  return lastHandle;
+}
 
 BRANNIC_EXPORT int brannic_block_register(double handle, const void *table) {
   if (!table || !isKey(handle) || blocks().count(handle)) return 0;

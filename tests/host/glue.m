@@ -261,3 +261,18 @@
 %!   rmdir (d, "s");
 %!   clear -global sp
 %! end_unwind_protect
+
+%!test
+%! ## a start under a handle the caller chose takes that handle: no block
+%! ## started later gets it, and its UserData stays its own
+%! h = sfun_host ("new") + 1;
+%! assert (sfun_host ("call", h, "bnnetwork", "start", wired_params (2, 2)), "");
+%! mine = sfun_userdata (struct ("handle", h));
+%! b = sfun_start ("bnnetwork", wired_params ());
+%! assert (b.handle != h);
+%! assert (sfun_userdata (struct ("handle", h)), mine);
+%! assert (bnnetwork ("count"), 2);
+%! sfun_terminate (b);
+%! sfun_terminate (struct ("name", "bnnetwork", "handle", h));
+%! assert (bnnetwork ("count"), 0);
+%! assert_no_live_records ();
