@@ -1,0 +1,84 @@
+## Every receiver of a broadcast gets a copy of its value. When one cannot
+## be made (a value the host cannot copy), the frame ends unsent: nobody
+## gets it, the medium, the sender and the switch memory are as after a
+## frame that ended, and the block goes on; its output method raises the
+## host's error once it has done its work. The copies of a handle object
+## share it: it lives on until the last copy goes, and is deleted once.
+
+%!function o = object_of (v)
+%!  if (iscell (v))
+%!    o = v{1};
+%!  else
+%!    o = v;
+%!  endif
+%!endfunction
+
+%!test
+%! d = value_classes ();
+%! addpath (d);
+%! global tally
+%! unwind_protect
+%!   refused = host_copy_error ({b4old()});
+%!   protocols = {
+%!     "CSMA/CD",         {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
+%!     "CSMA prio",       {2, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
+%!     ## a minimum frame size keeps the token moving while no node sends
+%!     "round robin",     {3, 1, 3, 1000, 10, 0, [], 0, [], 0, 0, 0}
+%!     "bandwidth share", {4, 1, 3, 1000, 0, 0, [0.5 0.25 0.25], 0, [], 0, 0, 0}
+%!     "slot schedule",   {5, 1, 3, 1000, 0, 0, [], 100, [1 2 3], 0, 0, 0}
+%!     ## the broadcast takes all the memory of ports 2 and 3, or of the
+%!     ## pool: the unicast after it fits only when it was given back
+%!     "switch, ports",   {6, 1, 3, 1000, 0, 0, [], 0, [], 30, 2, 2}
+%!     "switch, pool",    {6, 1, 3, 1000, 0, 0, [], 0, [], 20, 1, 2}
+%!   };
+%!   ## the value, the errors the output method raises, whether nodes 2
+%!   ## and 3 get it, the objects deleted once each copy went in turn
+%!   values = {
+%!     "old-style object in a cell", @() {b4old()},  {refused}, false, {}
+%!     "handle object in a cell",    @() {Tally(7)}, {},        true,  {[], 8}
+%!     "handle object",              @() Tally(7),   {},        true,  {[], 8}
+%!   };
+%!   for p = 1:rows (protocols)
+%!     for v = 1:rows (values)
+%!       tally = struct ("deleted", [], "act", []);
+%!       b = sfun_start ("bnnetwork", protocols{p, 2});
+%!       u = {[0 0 0]};
+%!       u{1}(1) = bnSendMsg2 (1, 1, 0, values{v, 2}(), 10, 0, 1);
+%!       printed = evalc ("[t, errs] = step_errors (b, u, 0, 1); y = sfun_outputs (b, t);");
+%!       got = {};
+%!       if (values{v, 4})
+%!         got = {object_of(bnGetMsg2 (1, 2, 1)), object_of(bnGetMsg2 (1, 3, 1))};
+%!         ## one object for both, alive while a copy is
+%!         got{1}.id = 8;
+%!         assert (got{2}.id, 8);
+%!       endif
+%!       kept = tally.deleted;
+%!       ## the block goes on: a unicast from node 2 reaches node 3
+%!       u{1}(2) = bnSendMsg2 (1, 2, 3, 42, 10, 0, 1);
+%!       printed = [printed, evalc("[t, later] = step_errors (b, u, t, 2); z = sfun_outputs (b, t);")];
+%!       arrived = [];
+%!       if (z{1}(3) != y{1}(3))
+%!         arrived = bnGetMsg2 (1, 3, 1);
+%!       endif
+%!       sfun_terminate (b);
+%!       deleted = {};
+%!       for k = 1:numel (got)
+%!         got{k} = [];
+%!         deleted{end+1} = tally.deleted;
+%!       endfor
+%!       ## the case first, so that a failure names it
+%!       h = values{v, 4};
+%!       assert ({protocols{p, 1}, values{v, 1}, errs, printed, y{1}, y{2}, kept, later, z{1}, z{2}, arrived, deleted},
+%!               {protocols{p, 1}, values{v, 1}, values{v, 3}, "", [0 h h], [1 2 3], [], {}, ...
+%!                [0 h !h], [1 2 3], 42, values{v, 5}});
+%!       assert_no_live_records ();
+%!     endfor
+%!   endfor
+%! unwind_protect_cleanup
+%!   if (exist ("b", "var"))
+%!     sfun_terminate (b);
+%!   endif
+%!   clear -global tally
+%!   drop_dirs (d);
+%! end_unwind_protect
+%! assert_no_live_records ();
