@@ -20,7 +20,7 @@
 %! unwind_protect
 %!   refused = host_copy_error ({b4old()});
 %!   ## the value, the errors the output method raises, whether nodes 2
-%!   ## and 3 get it, the objects deleted once each copy went in turn
+%!   ## and 3 get it, the objects deleted as each copy goes in turn
 %!   values = {
 %!     "old-style object in a cell", @() {b4old()},  {refused}, false, {}
 %!     "handle object in a cell",    @() {Tally(7)}, {},        true,  {[], 8}
@@ -32,33 +32,39 @@
 %!       evalc ("b = sfun_start ('bnwnetwork', {protocol, 1, 3, 1000, 0, 20, -80, 2, 'off', '', 0.001, 3, 0});");
 %!       u = {[0 0 0], [0 1 2], [0 0 0]};
 %!       u{1}(1) = bnSendMsg2 (1, 1, 0, values{v, 2}(), 10, 0, 1);
+%!       ## queued behind the broadcast, on the same trigger
+%!       bnSendMsg2 (1, 1, 3, "next", 5, 0, 1);
 %!       printed = evalc ("[t, errs] = step_errors (b, u, 0, 1); y = sfun_outputs (b, t);");
-%!       got = {};
-%!       if (values{v, 4})
-%!         got = {object_of(bnGetMsg2 (1, 2, 1)), object_of(bnGetMsg2 (1, 3, 1))};
-%!         ## one object for both, alive while a copy is
-%!         got{1}.id = 8;
-%!         assert (got{2}.id, 8);
-%!       endif
+%!       got = {take_all(1, 2), take_all(1, 3)};
 %!       kept = tally.deleted;
+%!       objects = {};
+%!       if (values{v, 4})
+%!         ## one object for both copies
+%!         objects = {object_of(got{1}{1}), object_of(got{2}{1})};
+%!         got{1}{1} = [];
+%!         got{2}{1} = [];
+%!         objects{1}.id = 8;
+%!         assert (objects{2}.id, 8);
+%!       endif
 %!       ## the block goes on: a unicast from node 2 reaches node 3
 %!       u{1}(2) = bnSendMsg2 (1, 2, 3, 42, 10, 0, 1);
 %!       printed = [printed, evalc("[t, later] = step_errors (b, u, t, 2); z = sfun_outputs (b, t);")];
-%!       arrived = [];
-%!       if (z{1}(3) != y{1}(3))
-%!         arrived = bnGetMsg2 (1, 3, 1);
-%!       endif
+%!       arrived = take_all (1, 3);
 %!       sfun_terminate (b);
+%!       ## alive until the last copy goes
 %!       deleted = {};
-%!       for k = 1:numel (got)
-%!         got{k} = [];
+%!       for k = 1:numel (objects)
+%!         objects{k} = [];
 %!         deleted{end+1} = tally.deleted;
 %!       endfor
 %!       ## the case first, so that a failure names it
-%!       h = values{v, 4};
-%!       assert ({protocol, values{v, 1}, errs, printed, y{1}, y{2}, y{3}, kept, later, z{1}, z{2}, arrived, deleted},
-%!               {protocol, values{v, 1}, values{v, 3}, "", [0 h h], [1 2 3], [0 0 0], [], {}, ...
-%!                [0 h !h], [1 2 3], 42, values{v, 5}});
+%!       if (values{v, 4})
+%!         expected = {{[]}, {[], "next"}};
+%!       else
+%!         expected = {{}, {"next"}};
+%!       endif
+%!       assert ({protocol, values{v, 1}, errs, printed, y{2}, y{3}, kept, got, later, z{2}, arrived, deleted},
+%!               {protocol, values{v, 1}, values{v, 3}, "", [1 2 3], [0 0 0], [], expected, {}, [1 2 3], {42}, values{v, 5}});
 %!       assert_no_live_records ();
 %!     endfor
 %!   endfor
