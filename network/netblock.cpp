@@ -9,6 +9,7 @@
 #include "callout.h"
 #include "memory.h"
 #include "publish.h"
+#include "value.h"
 
 namespace netblock {
 
@@ -72,6 +73,9 @@ void publish(RTnetwork *nw) {
   std::memcpy(mxGetPr(g), &nw, sizeof nw);
   char name[32];
   snprintf(name, sizeof name, "_nwsys_%d", nw->networkNbr);
+  // The user may have put a value of their own there, whose delete method
+  // would run inside the assignment: it goes at the end of the entry point.
+  holdGlobal(name);
   mexPutVariable("global", name, g);
   mxDestroyArray(g);
   published.insert(nw);

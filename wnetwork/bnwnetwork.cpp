@@ -223,7 +223,7 @@ static void mdlInitializeSizes(SimStruct *S) {
   ssSetNumPWork(S, 0);
   ssSetNumModes(S, 0);
   ssSetNumNonsampledZCs(S, 1);
-  ssSetOptions(S, SS_OPTION_CALL_TERMINATE_ON_EXIT | SS_OPTION_EXCEPTION_FREE_CODE);
+  ssSetOptions(S, SS_OPTION_CALL_TERMINATE_ON_EXIT);
 
   mexPrintf("\n");
 

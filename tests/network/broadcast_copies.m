@@ -1,0 +1,91 @@
+## Every receiver of a broadcast gets a copy of its value. When one cannot
+## be made (a value the host cannot copy), the frame ends unsent: nobody
+## gets it, the medium, the sender and the switch memory are as after a
+## frame that ended, and the block goes on; its output method raises the
+## host's error once it has done its work. The copies of a handle object
+## share it: it lives on until the last copy goes, and is deleted once.
+
+%!function o = object_of (v)
+%!  if (iscell (v))
+%!    o = v{1};
+%!  else
+%!    o = v;
+%!  endif
+%!endfunction
+
+%!test
+%! d = value_classes ();
+%! addpath (d);
+%! global tally
+%! unwind_protect
+%!   refused = host_copy_error ({b4old()});
+%!   protocols = {
+%!     "CSMA/CD",         {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
+%!     "CSMA prio",       {2, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
+%!     ## a minimum frame size keeps the token moving while no node sends
+%!     "round robin",     {3, 1, 3, 1000, 10, 0, [], 0, [], 0, 0, 0}
+%!     "bandwidth share", {4, 1, 3, 1000, 0, 0, [0.5 0.25 0.25], 0, [], 0, 0, 0}
+%!     "slot schedule",   {5, 1, 3, 1000, 0, 0, [], 100, [1 2 3], 0, 0, 0}
+%!     ## the broadcast takes memory at ports 2 and 3, or of the pool,
+%!     ## that leaves room for the frame behind it but not for the unicast
+%!     ## after both, unless it was given back
+%!     "switch, ports",   {6, 1, 3, 1000, 0, 0, [], 0, [], 45, 2, 2}
+%!     "switch, pool",    {6, 1, 3, 1000, 0, 0, [], 0, [], 25, 1, 2}
+%!   };
+%!   ## the value, the errors the output method raises, whether nodes 2
+%!   ## and 3 get it, the objects deleted as each copy goes in turn
+%!   values = {
+%!     "old-style object in a cell", @() {b4old()},  {refused}, false, {}
+%!     "handle object in a cell",    @() {Tally(7)}, {},        true,  {[], 8}
+%!     "handle object",              @() Tally(7),   {},        true,  {[], 8}
+%!   };
+%!   for p = 1:rows (protocols)
+%!     for v = 1:rows (values)
+%!       tally = struct ("deleted", [], "act", []);
+%!       b = sfun_start ("bnnetwork", protocols{p, 2});
+%!       u = {[0 0 0]};
+%!       u{1}(1) = bnSendMsg2 (1, 1, 0, values{v, 2}(), 10, 0, 1);
+%!       ## queued behind the broadcast, on the same trigger
+%!       bnSendMsg2 (1, 1, 3, "next", 5, 0, 1);
+%!       printed = evalc ("[t, errs] = step_errors (b, u, 0, 1); y = sfun_outputs (b, t);");
+%!       got = {take_all(1, 2), take_all(1, 3)};
+%!       kept = tally.deleted;
+%!       objects = {};
+%!       if (values{v, 4})
+%!         ## one object for both copies
+%!         objects = {object_of(got{1}{1}), object_of(got{2}{1})};
+%!         got{1}{1} = [];
+%!         got{2}{1} = [];
+%!         objects{1}.id = 8;
+%!         assert (objects{2}.id, 8);
+%!       endif
+%!       ## the block goes on: a unicast from node 2 reaches node 3
+%!       u{1}(2) = bnSendMsg2 (1, 2, 3, 42, 10, 0, 1);
+%!       printed = [printed, evalc("[t, later] = step_errors (b, u, t, 2); z = sfun_outputs (b, t);")];
+%!       arrived = take_all (1, 3);
+%!       sfun_terminate (b);
+%!       ## alive until the last copy goes
+%!       deleted = {};
+%!       for k = 1:numel (objects)
+%!         objects{k} = [];
+%!         deleted{end+1} = tally.deleted;
+%!       endfor
+%!       ## the case first, so that a failure names it
+%!       if (values{v, 4})
+%!         expected = {{[]}, {[], "next"}};
+%!       else
+%!         expected = {{}, {"next"}};
+%!       endif
+%!       assert ({protocols{p, 1}, values{v, 1}, errs, printed, y{2}, kept, got, later, z{2}, arrived, deleted},
+%!               {protocols{p, 1}, values{v, 1}, values{v, 3}, "", [1 2 3], [], expected, {}, [1 2 3], {42}, values{v, 5}});
+%!       assert_no_live_records ();
+%!     endfor
+%!   endfor
+%! unwind_protect_cleanup
+%!   if (exist ("b", "var"))
+%!     sfun_terminate (b);
+%!   endif
+%!   clear -global tally
+%!   drop_dirs (d);
+%! end_unwind_protect
+%! assert_no_live_records ();
