@@ -19,7 +19,15 @@ bool holds(const mxArray *var, const void *record) {
 }  // namespace
 
 void withdrawAddress(const char *name, const void *record) {
-  if (!record || !holds(mexGetVariablePtr("global", name), record)) return;
+  if (!record) return;
+  // A reference of our own, gone right here: the host keeps the one that
+  // mexGetVariablePtr gives until the whole MEX call ends, which for a
+  // block run by the driver is the end of the run, long after the global
+  // was cleared.
+  mxArray *var = mexGetVariable("global", name);
+  bool ours = holds(var, record);
+  if (var) mxDestroyArray(var);
+  if (!ours) return;
   mxArray *none = mxCreateDoubleScalar(0.0);
   mexPutVariable("global", name, none);
   mxDestroyArray(none);

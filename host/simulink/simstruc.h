@@ -11,7 +11,6 @@
 // Option bits. The glue (sfun_glue.h) calls the terminate method of a block
 // that sets SS_OPTION_CALL_TERMINATE_ON_EXIT when a method fails once its
 // start method has run.
-#define SS_OPTION_EXCEPTION_FREE_CODE 0x00000100u
 #define SS_OPTION_CALL_TERMINATE_ON_EXIT 0x00200000u
 
 #define CONTINUOUS_SAMPLE_TIME 0.0
