@@ -20,6 +20,10 @@
 ## (@code{bnCreateTask}, @code{bnSendMsg}, @dots{}) find it.  It schedules
 ## nothing and runs no task or handler code: a test sets the running task
 ## and the time itself and calls the commands as that task's code would.
+## The verbs from @qcode{"bindhandler"} on set a kernel up directly for the
+## commands' tests: a handler bound without its command, the binding check
+## called as a command calls it, and what a kernel block's run does to its
+## tasks and queues.
 ##
 ## @table @asis
 ## @item @qcode{"create"}
@@ -67,7 +71,7 @@
 ## function): the command holds its kernel until it returns.
 ##
 ## @item @qcode{"bindhandler"}
-## Binds @var{handler} as no command does yet, by @var{kind}:
+## Binds @var{handler} directly, by @var{kind}:
 ## @qcode{"timer"}, @var{timername} [, @var{time}, @var{period}];
 ## @qcode{"network"}, @var{network}, @var{node} [, @var{transmitpower},
 ## @var{predelay}, @var{postdelay}] (-1e15 for a value not given);
