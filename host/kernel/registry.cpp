@@ -1,10 +1,13 @@
-// The stand-in's kernels: made, found by handle, published in _rtsys and destroyed (create, select, destroy).
+// The stand-in's kernels: made, found by handle and record, published in _rtsys and destroyed (create, select, destroy).
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "callout.h"
 #include "list.h"
 #include "module.h"
+#include "process.h"
 #include "publish.h"
 #include "rtsys.h"
 #include "standin.h"
@@ -17,31 +20,24 @@ std::vector<Kernel *> kernels;
 Kernel *current = nullptr;
 int nextHandle = 1;
 
-// The kernel whose address _rtsys was last given.
-RTsys *published = nullptr;
+// The kernel's own record, not one made later at its address.
+bool alive(const Kernel *k) { return k->id && brannic_record_id_of(BRANNIC_RECORD_KERNEL, k->sys) == k->id; }
 
 void publish(RTsys *sys) {
   mxArray *v = mxCreateDoubleMatrix(1, 1, mxREAL);
   memcpy(mxGetPr(v), &sys, sizeof sys);
   mexPutVariable("global", "_rtsys", v);
   mxDestroyArray(v);
-  published = sys;
-}
-
-// Takes the published kernel's address out of _rtsys (no user code runs);
-// removeGlobal ("_rtsys") follows once the kernels are gone.
-void withdraw() {
-  withdrawAddress("_rtsys", published);
-  published = nullptr;
 }
 
 }  // namespace
 
-Kernel *currentKernel() { return current; }
+Kernel *currentKernel() { return current && alive(current) ? current : nullptr; }
 
 Kernel *need() {
-  if (!current) fail("no current kernel");
-  return current;
+  Kernel *k = currentKernel();
+  if (!k) fail("no current kernel");
+  return k;
 }
 
 void create(int nrhs, const mxArray *prhs[], mxArray *plhs[]) {
@@ -50,11 +46,13 @@ void create(int nrhs, const mxArray *prhs[], mxArray *plhs[]) {
     if (text(prhs[1], "option") != "uninitialised") fail("unknown option of create");
     initialised = false;
   }
-  Kernel *k = new Kernel();
+  std::unique_ptr<Kernel> k(new Kernel());
   k->handle = nextHandle;
   k->triggerCapacity = 8;
-  RTsys *sys = new RTsys();
-  k->sys = sys;
+  std::unique_ptr<RTsys> sys(new RTsys());
+  k->id = brannic_record_id_of(BRANNIC_RECORD_KERNEL, sys.get());
+  // A record that the process could not enter counts as dead.
+  if (!k->id) throw std::bad_alloc();
   sys->readyQ = new List("readyQ", nullptr);
   sys->timeQ = new List("timeQ", nullptr);
   sys->taskList = new List("taskList", nullptr);
@@ -66,22 +64,25 @@ void create(int nrhs, const mxArray *prhs[], mxArray *plhs[]) {
   sys->mailboxList = new List("mailboxList", nullptr);
   sys->semaphoreList = new List("semaphoreList", nullptr);
   sys->networkList = new List("networkList", nullptr);
-  install(sys, initialised);
+  install(sys.get(), initialised);
   sys->sendTriggers = new double[k->triggerCapacity]();
-  kernels.push_back(k);
+  kernels.reserve(kernels.size() + 1);
+  k->sys = sys.release();
+  kernels.push_back(k.get());
+  current = k.release();
   nextHandle++;
   // Our ordering functions and hooks live in this module.
   keepImageForGood();
-  current = k;
-  publish(sys);
-  plhs[0] = mxCreateDoubleScalar(k->handle);
+  double handle = current->handle;
+  publish(current->sys);
+  plhs[0] = mxCreateDoubleScalar(handle);
 }
 
 void select(int nrhs, const mxArray *prhs[]) {
   if (nrhs != 2) fail("select needs a kernel");
   int handle = static_cast<int>(number(prhs[1], "kernel"));
   for (Kernel *k : kernels) {
-    if (k->handle == handle) {
+    if (k->handle == handle && alive(k)) {
       current = k;
       publish(k->sys);
       return;
@@ -112,9 +113,11 @@ void destroy(int nrhs, const mxArray *prhs[]) {
       if (kernels[i] == current) kernels.erase(kernels.begin() + static_cast<long>(i));
   }
   current = nullptr;
-  withdraw();
+  // No user code runs here: the global holds an address, if any of these.
+  for (Kernel *k : doomed)
+    if (alive(k)) withdrawAddress("_rtsys", k->sys);
   for (Kernel *k : doomed) {
-    delete k->sys;
+    if (alive(k)) delete k->sys;
     delete k;
   }
   removeGlobal("_rtsys");

@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "mex.h"
+#include "process.h"
 #include "rtsys.h"
 #include "task.h"
 
 namespace standin {
 
-// One kernel of the stand-in.
+// One kernel of the stand-in. Its record is known by the number the
+// process gave it as well as by its address.
 struct Kernel {
   int handle;
   RTsys *sys;
+  brannic_record_id id;
   int triggerCapacity;  // elements of sys->sendTriggers
   std::vector<std::pair<std::string, std::string>> hookCalls;
 };
