@@ -39,6 +39,7 @@
 // Files: registry.cpp (the kernels and _rtsys), block.cpp (what a kernel
 // block installs and does: set, bind), test_verbs.cpp, state.cpp.
 #include <cstdarg>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -47,6 +48,7 @@
 #include "mex.h"
 #include "standin.h"
 #include "text.h"
+#include "value.h"
 
 namespace standin {
 
@@ -82,10 +84,39 @@ InterruptHandler *findHandler(RTsys *sys, const std::string &name) {
   return dn ? static_cast<InterruptHandler *>(dn->data) : nullptr;
 }
 
+namespace {
+
+// One verb, from its start to its return or unwinding. The globals' old
+// values that it set aside go last: their delete methods are user code,
+// which may call any verb.
+class VerbScope {
+ public:
+  VerbScope() : unwinding_(std::uncaught_exceptions()) {}
+  ~VerbScope() noexcept(false) {
+    if (std::uncaught_exceptions() == unwinding_) {
+      releaseHeldGlobals();
+      return;
+    }
+    // An error already goes on to the host.
+    try {
+      releaseHeldGlobals();
+    } catch (...) {
+    }
+  }
+  VerbScope(const VerbScope &) = delete;
+  VerbScope &operator=(const VerbScope &) = delete;
+
+ private:
+  int unwinding_;
+};
+
+}  // namespace
+
 }  // namespace standin
 
 void moduleEntry(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   using namespace standin;
+  VerbScope scope;
   bool outOfMemory = false;
   try {
     if (nrhs < 1) fail("a verb is needed");

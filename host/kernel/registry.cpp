@@ -11,6 +11,7 @@
 #include "publish.h"
 #include "rtsys.h"
 #include "standin.h"
+#include "value.h"
 
 namespace standin {
 
@@ -24,6 +25,10 @@ int nextHandle = 1;
 bool alive(const Kernel *k) { return k->id && brannic_record_id_of(BRANNIC_RECORD_KERNEL, k->sys) == k->id; }
 
 void publish(RTsys *sys) {
+  // The global's old value may hold the last reference to a handle object
+  // of the user's, whose delete method would run inside the assignment: it
+  // goes at the end of the verb.
+  holdGlobal("_rtsys");
   mxArray *v = mxCreateDoubleMatrix(1, 1, mxREAL);
   memcpy(mxGetPr(v), &sys, sizeof sys);
   mexPutVariable("global", "_rtsys", v);
@@ -120,7 +125,9 @@ void destroy(int nrhs, const mxArray *prhs[]) {
     if (alive(k)) delete k->sys;
     delete k;
   }
-  removeGlobal("_rtsys");
+  // User code that a kernel's values ran as they went may have made another
+  // kernel current, and published it: that one stays.
+  if (!current) removeGlobal("_rtsys");
 }
 
 }  // namespace standin
