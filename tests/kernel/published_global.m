@@ -15,6 +15,31 @@
 %!    "    endfunction", "  endmethods", "endclassdef"});
 %!endfunction
 
+%!function said = child (lines, dirs)
+%!  ## Runs the lines in an interactive octave-cli (where an interrupt lands
+%!  ## as a user's Ctrl-C does) with the folders dirs on its path; the texts
+%!  ## it printed after "@@ ", in order, then what the audit says of live
+%!  ## records. It must exit normally, with no fault of the sanitizers.
+%!  src = getenv ("BRANNIC_SOURCE_DIR");
+%!  pre = sprintf ("addpath ('%s', '%s', '%s', '%s');", getenv ("BRANNIC_MEX_DIR"), getenv ("BRANNIC_TEST_MEX_DIR"), ...
+%!                 fullfile (src, "host", "kernel"), fullfile (src, "tests", "lib"));
+%!  pre = [pre sprintf(" addpath ('%s');", dirs{:}) " warning ('off', 'Octave:shadowed-function');"];
+%!  post = {"try, assert_no_live_records (); printf ('@@ no records\\n'); catch e, printf ('@@ %s\\n', e.message); end_try_catch", ...
+%!          "exit (0)"};
+%!  script = [tempname() ".commands"];
+%!  fid = fopen (script, "w");
+%!  fprintf (fid, "%s\n", pre, lines{:}, post{:});
+%!  fclose (fid);
+%!  octave = fullfile (OCTAVE_HOME (), "bin", "octave-cli");
+%!  [status, out] = system (sprintf ("'%s' --no-gui --norc --no-history --quiet --interactive < '%s' 2>&1", octave, script));
+%!  delete (script);
+%!  if (status != 0 || ! isempty (regexp (out, "AddressSanitizer|runtime error:|brannic audit", "once")))
+%!    error ("octave-cli exited with %d:\n%s", status, out);
+%!  endif
+%!  said = regexp (out, '@@ ([^\n]*)', "tokens");
+%!  said = [said{:}];
+%!endfunction
+
 %!function w = world (k)
 %!  ## after the case: whether the commands find the current kernel (the
 %!  ## probe task goes there), the current kernel's tasks, and those of
@@ -105,3 +130,23 @@
 %!   clear -global bomb _rtsys
 %! end_unwind_protect
 %! assert_no_live_records ();
+
+%!test
+%! ## an interrupt in the clear of a destroy (after it cleared) ends the
+%! ## verb: what _rtsys held goes as it unwinds
+%! d = {bomb_dir(), function_dir("clear", {"function clear (varargin)", "  builtin ('clear', varargin{:});", ...
+%!                                         "  global kills", "  if (kills)", "    kills = false;", ...
+%!                                         "    kill (getpid (), 2);", "    pause (5);", "  endif", "endfunction"})};
+%! unwind_protect
+%!   said = child ({
+%!     "global bomb kills _rtsys"
+%!     "bomb = struct ('deleted', 0, 'act', 'bnCreateTask (''x'', 1, 1, ''sin'')', 'printed', '', 'msg', '');"
+%!     "kernel_standin ('create'); _rtsys = Bomb (); kills = true;"
+%!     "kernel_standin ('destroy'); printf ('@@ not interrupted\\n');"
+%!     "printf ('@@ deleted %d kills %d\\n', bomb.deleted, kills);"
+%!     "printf ('@@ %s\\n', bomb.printed);"
+%!     "try, kernel_standin ('state'); catch e, printf ('@@ %s\\n', e.message); end_try_catch"}, d);
+%! unwind_protect_cleanup
+%!   drop_dirs (d);
+%! end_unwind_protect
+%! assert (said, {"deleted 1 kills 0", "_rtsys not found!", "kernel_standin: no current kernel", "no records"});
