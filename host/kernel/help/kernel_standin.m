@@ -34,7 +34,10 @@
 ## installed, so the creating commands refuse to work.
 ##
 ## @item @qcode{"select"}
-## Makes kernel @var{k} current and publishes it.
+## Makes kernel @var{k} current and publishes it.  What @code{_rtsys} held
+## before is let go once @qcode{"create"} or @qcode{"select"} is done, so
+## that the delete method of a handle object of the user's runs after the
+## verb.
 ##
 ## @item @qcode{"set"}
 ## Sets a field of the current kernel: @qcode{"time"}, @qcode{"clockOffset"},
@@ -68,7 +71,9 @@
 ## the kernels untouched, while a kernel command runs, that is from user
 ## code that a command calls (a block system that @code{bnCallBlockSystem}
 ## steps, or an @code{exist} of the user's own asked about a code
-## function): the command holds its kernel until it returns.
+## function): the command holds its kernel until it returns.  A kernel that
+## user code makes current meanwhile (the delete method of a value that a
+## destroyed kernel held) stays published.
 ##
 ## @item @qcode{"bindhandler"}
 ## Binds @var{handler} directly, by @var{kind}:
