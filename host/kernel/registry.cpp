@@ -118,7 +118,7 @@ void destroy(int nrhs, const mxArray *prhs[]) {
       if (kernels[i] == current) kernels.erase(kernels.begin() + static_cast<long>(i));
   }
   current = nullptr;
-  // No user code runs here: the global holds an address, if any of these.
+  // No user code runs here: what goes out of the global is an address.
   for (Kernel *k : doomed)
     if (alive(k)) withdrawAddress("_rtsys", k->sys);
   for (Kernel *k : doomed) {
