@@ -20,6 +20,10 @@
 ## (@code{bnCreateTask}, @code{bnSendMsg}, @dots{}) find it.  It schedules
 ## nothing and runs no task or handler code: a test sets the running task
 ## and the time itself and calls the commands as that task's code would.
+## The verbs from @qcode{"bindhandler"} on set a kernel up directly for the
+## commands' tests: a handler bound without its command, the binding check
+## called as a command calls it, and what a kernel block's run does to its
+## tasks and queues.
 ##
 ## @table @asis
 ## @item @qcode{"create"}
@@ -30,7 +34,10 @@
 ## installed, so the creating commands refuse to work.
 ##
 ## @item @qcode{"select"}
-## Makes kernel @var{k} current and publishes it.
+## Makes kernel @var{k} current and publishes it.  What @code{_rtsys} held
+## before is let go once @qcode{"create"} or @qcode{"select"} is done, so
+## that the delete method of a handle object of the user's runs after the
+## verb.
 ##
 ## @item @qcode{"set"}
 ## Sets a field of the current kernel: @qcode{"time"}, @qcode{"clockOffset"},
@@ -64,10 +71,12 @@
 ## the kernels untouched, while a kernel command runs, that is from user
 ## code that a command calls (a block system that @code{bnCallBlockSystem}
 ## steps, or an @code{exist} of the user's own asked about a code
-## function): the command holds its kernel until it returns.
+## function): the command holds its kernel until it returns.  A kernel that
+## user code makes current meanwhile (the delete method of a value that a
+## destroyed kernel held) stays published.
 ##
 ## @item @qcode{"bindhandler"}
-## Binds @var{handler} as no command does yet, by @var{kind}:
+## Binds @var{handler} directly, by @var{kind}:
 ## @qcode{"timer"}, @var{timername} [, @var{time}, @var{period}];
 ## @qcode{"network"}, @var{network}, @var{node} [, @var{transmitpower},
 ## @var{predelay}, @var{postdelay}] (-1e15 for a value not given);
