@@ -84,6 +84,10 @@
 ## queued at that node); output 1, the receive triggers, each flipped
 ## between 0 and 1 per delivered message; output 2, the node status, k +
 ## 0.5 while node k sends, k + 0.25 while a message of it waits, k when idle.
+## A broadcast whose value the host cannot copy for every receiver (an
+## old-style class object inside a cell) ends its transmission delivered to
+## nobody and is freed; the output method then raises Octave's error for it,
+## and the block goes on.
 ##
 ## Timing: the block's one zero-crossing signal is the time left until its
 ## next network event (1e6 when nothing is pending).  The zero-crossing

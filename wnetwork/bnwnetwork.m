@@ -94,7 +94,12 @@
 ## in W while the node sends, else 0.  A message that collides, arrives
 ## below the threshold or fails the bit-error test is sent again after the
 ## ACK time-out, or dropped past the retry limit; a broadcast copy is
-## dropped at once.
+## dropped at once.  A broadcast whose value the host cannot copy for every
+## receiver (an old-style class object inside a cell) is freed unsent, the
+## medium left as it was, and the output method raises Octave's error for
+## it; an interrupt (Ctrl-C) in the path-loss function during a broadcast
+## frees it unsent too, switches its signal off and goes on.  The block
+## goes on either way.
 ##
 ## Timing: the block's one zero-crossing signal is the time left until its
 ## next network event (1e6 when nothing is pending).  The zero-crossing
