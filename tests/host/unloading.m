@@ -5,13 +5,8 @@
 ## block and no run holds a module, clear unloads it.
 
 %!function said = child (lines, audit = true)
-%!  ## Runs the lines in an interactive octave-cli; the texts it printed
-%!  ## after "@@ ", in order, and with audit what the audit then says of
-%!  ## live records. It must exit normally and report no fault of the
-%!  ## sanitizers.
-%!  src = getenv ("BRANNIC_SOURCE_DIR");
-%!  d = tempname ();
-%!  mkdir (d);
+%!  ## Runs the lines in an interactive octave-cli (tests/lib/octave_child)
+%!  ## beside the user functions below.
 %!  files = {"unload_all", {"function unload_all ()", "  munlock ('bnnetwork');", "  munlock ('bnwnetwork');", ...
 %!                          "  munlock ('sfun_host');", "  clear all", "  clear mex", "endfunction"};
 %!           "clears_run", {"function [u, s, tn] = clears_run (t, y, s)", "  unload_all ();", "  u = [0 0 0];", ...
@@ -25,35 +20,7 @@
 %!                           "endfunction"};
 %!           "sp/set_param", {"function set_param (h, p, v)", "  unload_all ();", "  sfun_host ('set', h, v);", ...
 %!                            "endfunction"}};
-%!  mkdir (d, "kills");
-%!  mkdir (d, "sp");
-%!  for k = 1:rows (files)
-%!    fid = fopen (fullfile (d, [files{k, 1} ".m"]), "w");
-%!    fprintf (fid, "%s\n", files{k, 2}{:});
-%!    fclose (fid);
-%!  endfor
-%!  pre = {sprintf("addpath ('%s', '%s', '%s', '%s', '%s');", getenv ("BRANNIC_MEX_DIR"), ...
-%!                 getenv ("BRANNIC_TEST_MEX_DIR"), fullfile (src, "host", "simulink"), ...
-%!                 fullfile (src, "tests", "lib"), d), ...
-%!         "warning ('off', 'Octave:shadowed-function');"};
-%!  post = {"exit (0)"};
-%!  if (audit)
-%!    post = {"try, assert_no_live_records (); printf ('@@ no records\\n'); catch e, printf ('@@ %s\\n', e.message); end_try_catch", ...
-%!            post{:}};
-%!  endif
-%!  script = fullfile (d, "commands");
-%!  fid = fopen (script, "w");
-%!  fprintf (fid, "%s\n", pre{:}, lines{:}, post{:});
-%!  fclose (fid);
-%!  octave = fullfile (OCTAVE_HOME (), "bin", "octave-cli");
-%!  [status, out] = system (sprintf ("'%s' --no-gui --norc --no-history --quiet --interactive < '%s' 2>&1", octave, script));
-%!  confirm_recursive_rmdir (false, "local");
-%!  rmdir (d, "s");
-%!  if (status != 0 || ! isempty (regexp (out, "AddressSanitizer|runtime error:|brannic audit", "once")))
-%!    error ("octave-cli exited with %d:\n%s", status, out);
-%!  endif
-%!  said = regexp (out, '@@ ([^\n]*)', "tokens");
-%!  said = [said{:}];
+%!  said = octave_child (files, lines, {}, audit);
 %!endfunction
 
 %!test

@@ -17,27 +17,8 @@
 
 %!function said = child (lines, dirs)
 %!  ## Runs the lines in an interactive octave-cli (where an interrupt lands
-%!  ## as a user's Ctrl-C does) with the folders dirs on its path; the texts
-%!  ## it printed after "@@ ", in order, then what the audit says of live
-%!  ## records. It must exit normally, with no fault of the sanitizers.
-%!  src = getenv ("BRANNIC_SOURCE_DIR");
-%!  pre = sprintf ("addpath ('%s', '%s', '%s', '%s');", getenv ("BRANNIC_MEX_DIR"), getenv ("BRANNIC_TEST_MEX_DIR"), ...
-%!                 fullfile (src, "host", "kernel"), fullfile (src, "tests", "lib"));
-%!  pre = [pre sprintf(" addpath ('%s');", dirs{:}) " warning ('off', 'Octave:shadowed-function');"];
-%!  post = {"try, assert_no_live_records (); printf ('@@ no records\\n'); catch e, printf ('@@ %s\\n', e.message); end_try_catch", ...
-%!          "exit (0)"};
-%!  script = [tempname() ".commands"];
-%!  fid = fopen (script, "w");
-%!  fprintf (fid, "%s\n", pre, lines{:}, post{:});
-%!  fclose (fid);
-%!  octave = fullfile (OCTAVE_HOME (), "bin", "octave-cli");
-%!  [status, out] = system (sprintf ("'%s' --no-gui --norc --no-history --quiet --interactive < '%s' 2>&1", octave, script));
-%!  delete (script);
-%!  if (status != 0 || ! isempty (regexp (out, "AddressSanitizer|runtime error:|brannic audit", "once")))
-%!    error ("octave-cli exited with %d:\n%s", status, out);
-%!  endif
-%!  said = regexp (out, '@@ ([^\n]*)', "tokens");
-%!  said = [said{:}];
+%!  ## as a user's Ctrl-C does) with the folders dirs on its path.
+%!  said = octave_child ({}, lines, dirs);
 %!endfunction
 
 %!function w = world (k)

@@ -5,14 +5,6 @@
 ## host's error once it has done its work. The copies of a handle object
 ## share it: it lives on until the last copy goes, and is deleted once.
 
-%!function o = object_of (v)
-%!  if (iscell (v))
-%!    o = v{1};
-%!  else
-%!    o = v;
-%!  endif
-%!endfunction
-
 %!test
 %! d = value_classes ();
 %! addpath (d);
@@ -33,51 +25,23 @@
 %!     "switch, pool",    {6, 1, 3, 1000, 0, 0, [], 0, [], 25, 1, 2}
 %!   };
 %!   ## the value, the errors the output method raises, whether nodes 2
-%!   ## and 3 get it, the objects deleted as each copy goes in turn
+%!   ## and 3 get it (a handle object shared by both copies), the objects
+%!   ## deleted as each copy goes in turn
 %!   values = {
-%!     "old-style object in a cell", @() {b4old()},  {refused}, false, {}
-%!     "handle object in a cell",    @() {Tally(7)}, {},        true,  {[], 8}
-%!     "handle object",              @() Tally(7),   {},        true,  {[], 8}
+%!     "old-style object in a cell", @() {b4old()},  {refused}, {{}, {"next"}},        [], {}
+%!     "handle object in a cell",    @() {Tally(7)}, {},        {{[]}, {[], "next"}}, 8,  {[], 8}
+%!     "handle object",              @() Tally(7),   {},        {{[]}, {[], "next"}}, 8,  {[], 8}
 %!   };
 %!   for p = 1:rows (protocols)
 %!     for v = 1:rows (values)
 %!       tally = struct ("deleted", [], "act", []);
-%!       b = sfun_start ("bnnetwork", protocols{p, 2});
-%!       u = {[0 0 0]};
-%!       u{1}(1) = bnSendMsg2 (1, 1, 0, values{v, 2}(), 10, 0, 1);
-%!       ## queued behind the broadcast, on the same trigger
-%!       bnSendMsg2 (1, 1, 3, "next", 5, 0, 1);
-%!       printed = evalc ("[t, errs] = step_errors (b, u, 0, 1); y = sfun_outputs (b, t);");
-%!       got = {take_all(1, 2), take_all(1, 3)};
-%!       kept = tally.deleted;
-%!       objects = {};
-%!       if (values{v, 4})
-%!         ## one object for both copies
-%!         objects = {object_of(got{1}{1}), object_of(got{2}{1})};
-%!         got{1}{1} = [];
-%!         got{2}{1} = [];
-%!         objects{1}.id = 8;
-%!         assert (objects{2}.id, 8);
-%!       endif
-%!       ## the block goes on: a unicast from node 2 reaches node 3
-%!       u{1}(2) = bnSendMsg2 (1, 2, 3, 42, 10, 0, 1);
-%!       printed = [printed, evalc("[t, later] = step_errors (b, u, t, 2); z = sfun_outputs (b, t);")];
-%!       arrived = take_all (1, 3);
-%!       sfun_terminate (b);
-%!       ## alive until the last copy goes
-%!       deleted = {};
-%!       for k = 1:numel (objects)
-%!         objects{k} = [];
-%!         deleted{end+1} = tally.deleted;
-%!       endfor
-%!       ## the case first, so that a failure names it
-%!       if (values{v, 4})
-%!         expected = {{[]}, {[], "next"}};
-%!       else
-%!         expected = {{}, {"next"}};
-%!       endif
-%!       assert ({protocols{p, 1}, values{v, 1}, errs, printed, y{2}, kept, got, later, z{2}, arrived, deleted},
-%!               {protocols{p, 1}, values{v, 1}, values{v, 3}, "", [1 2 3], [], expected, {}, [1 2 3], {42}, values{v, 5}});
+%!       r = broadcast_outcome (sfun_start ("bnnetwork", protocols{p, 2}), {[0 0 0]}, values{v, 2});
+%!       ## the case first, so that a failure names it; the block goes on:
+%!       ## a unicast from node 2 reaches node 3
+%!       assert ({protocols{p, 1}, values{v, 1}, r.errs, r.printed, r.y{2}, r.kept, r.got, r.shared, r.later, ...
+%!                r.z{2}, r.arrived, r.deleted},
+%!               {protocols{p, 1}, values{v, 1}, values{v, 3}, "", [1 2 3], [], values{v, 4}, values{v, 5}, {}, ...
+%!                [1 2 3], {42}, values{v, 6}});
 %!       assert_no_live_records ();
 %!     endfor
 %!   endfor
