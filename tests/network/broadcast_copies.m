@@ -10,7 +10,6 @@
 %! addpath (d);
 %! global tally
 %! unwind_protect
-%!   refused = host_copy_error ({b4old()});
 %!   protocols = {
 %!     "CSMA/CD",         {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
 %!     "CSMA prio",       {2, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
@@ -24,14 +23,7 @@
 %!     "switch, ports",   {6, 1, 3, 1000, 0, 0, [], 0, [], 45, 2, 2}
 %!     "switch, pool",    {6, 1, 3, 1000, 0, 0, [], 0, [], 25, 1, 2}
 %!   };
-%!   ## the value, the errors the output method raises, whether nodes 2
-%!   ## and 3 get it (a handle object shared by both copies), the objects
-%!   ## deleted as each copy goes in turn
-%!   values = {
-%!     "old-style object in a cell", @() {b4old()},  {refused}, {{}, {"next"}},        [], {}
-%!     "handle object in a cell",    @() {Tally(7)}, {},        {{[]}, {[], "next"}}, 8,  {[], 8}
-%!     "handle object",              @() Tally(7),   {},        {{[]}, {[], "next"}}, 8,  {[], 8}
-%!   };
+%!   values = broadcast_values ();
 %!   for p = 1:rows (protocols)
 %!     for v = 1:rows (values)
 %!       tally = struct ("deleted", [], "act", []);

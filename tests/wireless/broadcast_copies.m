@@ -10,15 +10,7 @@
 %! addpath (d);
 %! global tally
 %! unwind_protect
-%!   refused = host_copy_error ({b4old()});
-%!   ## the value, the errors the output method raises, whether nodes 2
-%!   ## and 3 get it (a handle object shared by both copies), the objects
-%!   ## deleted as each copy goes in turn
-%!   values = {
-%!     "old-style object in a cell", @() {b4old()},  {refused}, {{}, {"next"}},        [], {}
-%!     "handle object in a cell",    @() {Tally(7)}, {},        {{[]}, {[], "next"}}, 8,  {[], 8}
-%!     "handle object",              @() Tally(7),   {},        {{[]}, {[], "next"}}, 8,  {[], 8}
-%!   };
+%!   values = broadcast_values ();
 %!   for protocol = 1:2
 %!     for v = 1:rows (values)
 %!       tally = struct ("deleted", [], "act", []);
