@@ -291,18 +291,22 @@ void *referenceTableImage(const FoundTable &t) {
   return ref;
 }
 
-const SfunMethods *ownerTable(const std::string &module, double handle, void **ref) {
-  *ref = nullptr;
+const FoundTable *ownerAmong(const std::vector<FoundTable> &found, double handle) {
   const void *owner = brannic_block_owner(handle);
   if (!owner) return nullptr;
+  for (const FoundTable &t : found)
+    if (t.methods == owner && t.methods->find(handle)) return &t;
+  return nullptr;
+}
+
+const SfunMethods *ownerTable(const std::string &module, double handle, void **ref) {
+  *ref = nullptr;
   std::vector<FoundTable> found;
   if (!findTables(module, &found).empty()) return nullptr;
-  for (const FoundTable &t : found) {
-    if (t.methods != owner) continue;
-    *ref = referenceTableImage(t);
-    return *ref ? t.methods : nullptr;
-  }
-  return nullptr;
+  const FoundTable *t = ownerAmong(found, handle);
+  if (!t) return nullptr;
+  *ref = referenceTableImage(*t);
+  return *ref ? t->methods : nullptr;
 }
 
 }  // namespace sfun_host

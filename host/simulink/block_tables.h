@@ -26,10 +26,13 @@ std::string findTables(const std::string &module, std::vector<FoundTable> *found
 // image loaded there still contains `methods`; NULL otherwise.
 void *referenceTableImage(const FoundTable &t);
 
+// Of the tables found, the one whose module has a live block of that handle
+// (the process library knows which); NULL when none has.
+const FoundTable *ownerAmong(const std::vector<FoundTable> &found, double handle);
+
 // The table, among those of the loaded images of <module>, of the module
-// whose instance has that handle (the process library knows it), with a
-// reference to its image in *ref; NULL when no such image is loaded or none
-// has a live block of that handle.
+// whose block has that handle, with a reference to its image in *ref; NULL
+// when no such image is loaded or none has a live block of that handle.
 const SfunMethods *ownerTable(const std::string &module, double handle, void **ref);
 
 }  // namespace sfun_host

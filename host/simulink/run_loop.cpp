@@ -11,7 +11,6 @@
 #include "block_registry.h"
 #include "callout.h"
 #include "module.h"
-#include "process.h"
 #include "text.h"
 #include "value.h"
 
@@ -180,7 +179,7 @@ std::string Run::takeBlocks() {
     // One block twice would run as two: two inputs a pass, twice the methods.
     for (size_t k = 0; refusal.empty() && k + 1 < blocks_.size(); k++) {
       const ListedBlock &o = blocks_[k].listed;
-      if (o.named && o.validHandle && o.handle == l.handle && blocks_[k].methods == b.methods)
+      if (blocks_[k].methods && o.handle == l.handle)
         refusal = formatText("sim_blocks: blocks %d and %d of BLOCKS are the same block ('%s', handle %.17g)", o.index,
                              l.index, l.module.c_str(), l.handle);
     }
@@ -203,22 +202,19 @@ std::string Run::takeTable(Block &b) {
   const Module &mod = modules_[m];
   if (!mod.refusal.empty())
     return formatText("sim_blocks: block %d of BLOCKS ('%s'): %s", l.index, l.module.c_str(), mod.refusal.c_str());
-  const void *owner = brannic_block_owner(l.handle);
-  for (const FoundTable &t : mod.tables) {
-    if (t.methods != owner || !t.methods->find(l.handle)) continue;
-    bool held = false;
-    for (const Held &h : held_) held = held || h.methods == t.methods;
-    if (!held) {
-      void *ref = referenceTableImage(t);
-      if (!ref)
-        return formatText("sim_blocks: block %d of BLOCKS ('%s'): not a block module", l.index, l.module.c_str());
-      held_.push_back(Held{t.methods, ref});
-    }
-    b.methods = t.methods;
-    return "";
+  const FoundTable *t = ownerAmong(mod.tables, l.handle);
+  if (!t)
+    return formatText("sim_blocks: block %d of BLOCKS ('%s', handle %.17g): %s", l.index, l.module.c_str(), l.handle,
+                      GONE);
+  bool held = false;
+  for (const Held &h : held_) held = held || h.methods == t->methods;
+  if (!held) {
+    void *ref = referenceTableImage(*t);
+    if (!ref) return formatText("sim_blocks: block %d of BLOCKS ('%s'): not a block module", l.index, l.module.c_str());
+    held_.push_back(Held{t->methods, ref});
   }
-  return formatText("sim_blocks: block %d of BLOCKS ('%s', handle %.17g): %s", l.index, l.module.c_str(), l.handle,
-                    GONE);
+  b.methods = t->methods;
+  return "";
 }
 
 std::string Run::takeArguments(int nrhs, const mxArray *prhs[]) {

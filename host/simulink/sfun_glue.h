@@ -277,7 +277,8 @@ static std::string setUp(SimStruct *S) {
 }
 
 static std::string start(double handle, const mxArray *params) {
-  if (instances.count(handle) || brannic_block_owner(handle)) refuse("block handle already in use");
+  // Handles are the process's: another copy's block may hold this one.
+  if (brannic_block_owner(handle)) refuse("block handle already in use");
   SimStruct *S = new SimStruct();
   std::memset(static_cast<void *>(S), 0, sizeof(*S));
   S->blockName = BRANNIC_STR(S_FUNCTION_NAME);
