@@ -34,15 +34,6 @@
 %!  endif
 %!endfunction
 
-%!function msg = error_of (f, varargin)
-%!  msg = "";
-%!  try
-%!    f (varargin{:});
-%!  catch err
-%!    msg = err.message;
-%!  end_try_catch
-%!endfunction
-
 %!function [u, s, tn] = sends (t, y, s)
 %!  ## One frame from node 1 to node 2 at t = 0.1; s counts what node 2 took.
 %!  u = {[0 0 0]};

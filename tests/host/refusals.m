@@ -18,16 +18,6 @@
 %!  end_try_catch
 %!endfunction
 
-%!function msg = call_error (f, varargin)
-%!  msg = "";
-%!  try
-%!    f (varargin{:});
-%!    error ("no error raised");
-%!  catch err
-%!    msg = err.message;
-%!  end_try_catch
-%!endfunction
-
 %!function load_fakes ()
 %!  ## Loads the modules whose tables must be refused, without calling them.
 %!  for f = {"tag", "version", "simstruct", "tablesize", "ports", "big", "small", "function", "misaligned", "outside", ...
@@ -119,7 +109,7 @@
 %!            "sfun_host",      @() sfun_host ("get", h{1});
 %!            "sfun_host",      @() sfun_host ("call", h{1}, "bnnetwork", "terminate")};
 %!   for k = 1:rows (calls)
-%!     assert (call_error (calls{k, 2}), [calls{k, 1} ": " expected]);
+%!     assert (error_of (calls{k, 2}), [calls{k, 1} ": " expected]);
 %!   endfor
 %! endfor
 %! assert (sfun_userdata (b), want);
@@ -269,10 +259,10 @@
 %!   assert (bnnetwork ("count"), 0);
 %! endfor
 %! b = live ();
-%! assert (call_error (@() sfun_host ("run", {b}, NaN, [], [])), stop);
+%! assert (error_of (@() sfun_host ("run", {b}, NaN, [], [])), stop);
 %! assert (bnnetwork ("count"), 0);
 %! b = live ();
-%! assert (call_error (@() sfun_host ("run", {b}, 1)), "sfun_host: run takes blocks, a stop time, a user function, a state and options");
+%! assert (error_of (@() sfun_host ("run", {b}, 1)), "sfun_host: run takes blocks, a stop time, a user function, a state and options");
 %! sfun_terminate (b);
 %! assert_no_live_records ();
 

@@ -3,16 +3,6 @@
 ## taken its address, the kernel is none of its own, and it never frees
 ## that other record.
 
-%!function msg = err_of (code)
-%!  ## the message of the error that code raises ("" when none)
-%!  msg = "";
-%!  try
-%!    evalin ("caller", code);
-%!  catch err
-%!    msg = err.message;
-%!  end_try_catch
-%!endfunction
-
 %!test
 %! k1 = kernel_standin ("create");
 %! bnCreateTask ("a", 1, 1, "sin");

@@ -5,16 +5,6 @@
 %!  s = kernel_standin ("state");
 %!endfunction
 
-%!function msg = err_of (code)
-%!  ## the message of the error that code raises ("" when none)
-%!  msg = "";
-%!  try
-%!    evalin ("caller", code);
-%!  catch err
-%!    msg = err.message;
-%!  end_try_catch
-%!endfunction
-
 %!function a = published ()
 %!  ## the address bytes that _rtsys holds
 %!  global _rtsys

@@ -6,42 +6,22 @@
 ## share it: it lives on until the last copy goes, and is deleted once.
 
 %!test
-%! d = value_classes ();
-%! addpath (d);
-%! global tally
-%! unwind_protect
-%!   protocols = {
-%!     "CSMA/CD",         {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
-%!     "CSMA prio",       {2, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
-%!     ## a minimum frame size keeps the token moving while no node sends
-%!     "round robin",     {3, 1, 3, 1000, 10, 0, [], 0, [], 0, 0, 0}
-%!     "bandwidth share", {4, 1, 3, 1000, 0, 0, [0.5 0.25 0.25], 0, [], 0, 0, 0}
-%!     "slot schedule",   {5, 1, 3, 1000, 0, 0, [], 100, [1 2 3], 0, 0, 0}
-%!     ## the broadcast takes memory at ports 2 and 3, or of the pool,
-%!     ## that leaves room for the frame behind it but not for the unicast
-%!     ## after both, unless it was given back
-%!     "switch, ports",   {6, 1, 3, 1000, 0, 0, [], 0, [], 45, 2, 2}
-%!     "switch, pool",    {6, 1, 3, 1000, 0, 0, [], 0, [], 25, 1, 2}
-%!   };
-%!   values = broadcast_values ();
-%!   for p = 1:rows (protocols)
-%!     for v = 1:rows (values)
-%!       tally = struct ("deleted", [], "act", []);
-%!       r = broadcast_outcome (sfun_start ("bnnetwork", protocols{p, 2}), {[0 0 0]}, values{v, 2});
-%!       ## the case first, so that a failure names it; the block goes on:
-%!       ## a unicast from node 2 reaches node 3
-%!       assert ({protocols{p, 1}, values{v, 1}, r.errs, r.printed, r.y{2}, r.kept, r.got, r.shared, r.later, ...
-%!                r.z{2}, r.arrived, r.deleted},
-%!               {protocols{p, 1}, values{v, 1}, values{v, 3}, "", [1 2 3], [], values{v, 4}, values{v, 5}, {}, ...
-%!                [1 2 3], {42}, values{v, 6}});
-%!       assert_no_live_records ();
-%!     endfor
-%!   endfor
-%! unwind_protect_cleanup
-%!   if (exist ("b", "var"))
-%!     sfun_terminate (b);
-%!   endif
-%!   clear -global tally
-%!   drop_dirs (d);
-%! end_unwind_protect
+%! protocols = {
+%!   "CSMA/CD",         {1, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
+%!   "CSMA prio",       {2, 1, 3, 1000, 0, 0, [], 0, [], 0, 0, 0}
+%!   ## a minimum frame size keeps the token moving while no node sends
+%!   "round robin",     {3, 1, 3, 1000, 10, 0, [], 0, [], 0, 0, 0}
+%!   "bandwidth share", {4, 1, 3, 1000, 0, 0, [0.5 0.25 0.25], 0, [], 0, 0, 0}
+%!   "slot schedule",   {5, 1, 3, 1000, 0, 0, [], 100, [1 2 3], 0, 0, 0}
+%!   ## the broadcast takes memory at ports 2 and 3, or of the pool,
+%!   ## that leaves room for the frame behind it but not for the unicast
+%!   ## after both, unless it was given back
+%!   "switch, ports",   {6, 1, 3, 1000, 0, 0, [], 0, [], 45, 2, 2}
+%!   "switch, pool",    {6, 1, 3, 1000, 0, 0, [], 0, [], 25, 1, 2}
+%! };
+%! blocks = cell (rows (protocols), 4);
+%! for p = 1:rows (protocols)
+%!   blocks(p, :) = {protocols{p, 1}, @() sfun_start("bnnetwork", protocols{p, 2}), {[0 0 0]}, cell(1, 0)};
+%! endfor
+%! assert_broadcasts (blocks);
 %! assert_no_live_records ();
