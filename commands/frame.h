@@ -1,6 +1,6 @@
 // The command frame that every command module compiles.
 //
-// A kernel command's mexFunction follows one shape:
+// A kernel command's entry (moduleEntry, model/entry.h) follows one shape:
 //
 //   1. if (!bindKernel()) return;      // rtsys = getrtsys(); the notice is printed
 //   2. the argument count              // errorReport(usage) and return
@@ -12,7 +12,7 @@
 //      kernel through rtsys and reports its own failures
 //   5. the outputs
 //
-// No C++ exception may leave mexFunction: catch std::bad_alloc there (and
+// No C++ exception may leave the entry: catch std::bad_alloc there (and
 // only that, so that errors raised by MATLAB functions called through
 // mexCallMATLAB go on to the host) and report it with outOfMemory.
 #ifndef BRANNIC_COMMANDS_FRAME_H
@@ -74,7 +74,7 @@ void notice(const char *msg);
 void noticef(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Reports that the command ran out of memory (an error report "<command>:
-// Out of memory!"); for the std::bad_alloc handler of mexFunction.
+// Out of memory!"); for the std::bad_alloc handler of the entry.
 void outOfMemory(const char *command);
 
 // Records created here run their virtual operations (print, destructor) in

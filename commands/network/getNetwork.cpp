@@ -10,8 +10,8 @@ Network *getNetwork(int networkNbr) {
     InterruptHandler *h = static_cast<InterruptHandler *>(static_cast<DataNode *>(n)->data);
     if (!h || !h->network || h->network->networkNbr != networkNbr) continue;
     Network *interface = h->network;
-    // A network that user code ended (its block terminated), whose room
-    // another network took since, is none.
+    // One whose network ended (its block terminated) is unbound here,
+    // whatever record took that address since.
     boundNetwork(interface);
     return interface;
   }
